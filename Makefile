@@ -1,0 +1,36 @@
+JOBS ?= $(shell nproc)
+BIN := build/release/bin
+
+.PHONY: run build test sanitize bench lint format packages clean
+
+run: build/release/build.ninja | packages
+	cmake --build --preset release -j $(JOBS) --target marrowfield
+	$(BIN)/marrowfield $(ARGS)
+
+build: build/release/build.ninja | packages
+	cmake --build --preset release -j $(JOBS)
+
+test: build
+	ctest --preset release -j $(JOBS)
+
+sanitize: build/sanitize/build.ninja | packages
+	cmake --build --preset sanitize -j $(JOBS)
+	ctest --preset sanitize -j $(JOBS)
+
+bench: build
+	cmake --build --preset release --target bench
+
+lint: build
+	tools/setup/lint
+
+format: | packages
+	git ls-files -co --exclude-standard '*.h' '*.cpp' | xargs clang-format -i
+
+packages:
+	@tools/setup/install-packages
+
+clean:
+	rm -rf build
+
+build/%/build.ninja: CMakePresets.json | packages
+	cmake --preset $*

@@ -1,0 +1,40 @@
+#pragma once
+
+#include <exception>
+#include <functional>
+#include <mutex>
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+// Several errors that came out of one piece of work.
+class AggregateError : public std::runtime_error {
+public:
+    explicit AggregateError(std::vector<std::exception_ptr> errors)
+        : std::runtime_error("One or more errors occurred."), errors(std::move(errors))
+    {
+    }
+
+    std::vector<std::exception_ptr> errors;
+};
+
+// Takes work from any thread and runs it on the main thread, in order, once per frame.
+class MainThreadDispatcher {
+public:
+    void Enqueue(std::function<void()> action);
+
+    void EnqueueLog(std::string message);
+    void EnqueueLogWarning(std::string message);
+    void EnqueueLogError(std::string message);
+    void EnqueueLogError(std::exception_ptr error, std::optional<std::string> message);
+
+    static void LogException(const std::exception_ptr& error, const std::optional<std::string>& message);
+
+    // Work that is queued meanwhile waits for the next frame.
+    void RunQueued();
+
+private:
+    std::mutex mutex;
+    std::vector<std::function<void()>> queue;
+};

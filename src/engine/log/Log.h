@@ -1,0 +1,63 @@
+#pragma once
+
+#include <exception>
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+// The game's log. May be written from any thread.
+namespace Log {
+
+enum class Level { INFO, WARNING, ERROR };
+
+struct Line {
+    Level level;
+    std::string text;
+};
+
+void Info(std::string_view text);
+void Warning(std::string_view text);
+void Error(std::string_view text);
+
+// Also writes to a size-bounded file from now on. The terminal only gets warnings and errors.
+void OpenFile(const std::filesystem::path& file);
+void SetTerminalEnabled(bool enabled);
+
+// Runs one handler or frame step. An error thrown in it is logged and ends that step alone.
+template <class Step>
+bool Attempt(Step&& step)
+{
+    try {
+        step();
+        return true;
+    } catch (const std::exception& error) {
+        Error(error.what());
+        return false;
+    }
+}
+
+// Hears every line that is logged while it lives.
+class Listener {
+public:
+    explicit Listener(std::function<void(const Line&)> onLine);
+    ~Listener();
+    Listener(const Listener&) = delete;
+    Listener& operator=(const Listener&) = delete;
+
+    const std::function<void(const Line&)> onLine;
+};
+
+// Keeps every line that is logged while it lives.
+class Recorder {
+public:
+    const std::vector<Line>& Lines() const { return lines; }
+    bool Contains(std::string_view text) const;
+
+private:
+    std::vector<Line> lines;
+    Listener listener{[this](const Line& line) { lines.push_back(line); }};
+};
+
+} // namespace Log
