@@ -1,0 +1,262 @@
+#include "core/numbers/BigInteger.h"
+
+#include "core/numbers/StringExtensions.h"
+
+#include <boost/multiprecision/cpp_int.hpp>
+
+#include <array>
+#include <bit>
+#include <cmath>
+#include <new>
+#include <numbers>
+#include <ostream>
+#include <stdexcept>
+#include <utility>
+
+namespace mp = boost::multiprecision;
+
+namespace {
+
+constexpr std::size_t INLINE_BITS = 256;
+constexpr std::size_t WORD_BITS = 64;
+constexpr std::size_t LIMB_BITS = std::numeric_limits<mp::limb_type>::digits;
+
+void RequireDivisor(const BigInteger& divisor)
+{
+    if (divisor.IsZero())
+        throw std::domain_error("Attempted to divide by zero.");
+}
+
+} // namespace
+
+struct BigInteger::Backend : mp::number<mp::cpp_int_backend<INLINE_BITS>, mp::et_off> {
+    using number::number;
+};
+
+BigInteger::Backend& BigInteger::Get()
+{
+    static_assert(sizeof(Backend) <= sizeof(storage) && alignof(Backend) <= alignof(BigInteger));
+    return *std::launder(reinterpret_cast<Backend*>(storage));
+}
+
+const BigInteger::Backend& BigInteger::Get() const
+{
+    return *std::launder(reinterpret_cast<const Backend*>(storage));
+}
+
+BigInteger::BigInteger() noexcept
+{
+    new (storage) Backend;
+}
+
+BigInteger::BigInteger(std::int64_t number) noexcept
+{
+    new (storage) Backend(number);
+}
+
+BigInteger::BigInteger(std::uint64_t number) noexcept
+{
+    new (storage) Backend(number);
+}
+
+BigInteger::BigInteger(const BigInteger& other)
+{
+    new (storage) Backend(other.Get());
+}
+
+BigInteger::BigInteger(BigInteger&& other) noexcept
+{
+    new (storage) Backend(std::move(other.Get()));
+}
+
+BigInteger& BigInteger::operator=(const BigInteger& other)
+{
+    Get() = other.Get();
+    return *this;
+}
+
+BigInteger& BigInteger::operator=(BigInteger&& other) noexcept
+{
+    if (this != &other)
+        Get() = std::move(other.Get());
+    return *this;
+}
+
+BigInteger::~BigInteger()
+{
+    Get().~Backend();
+}
+
+BigInteger BigInteger::Parse(std::string_view text)
+{
+    if (auto number = TryParse(text))
+        return *std::move(number);
+    throw std::invalid_argument("The value could not be parsed as a whole number.");
+}
+
+std::optional<BigInteger> BigInteger::TryParse(std::string_view text)
+{
+    text = StringExtensions::Trim(text);
+    const bool negative = text.starts_with('-');
+    if (negative || text.starts_with('+'))
+        text.remove_prefix(1);
+    if (text.empty() || text.size() > MAX_PARSED_DIGITS)
+        return std::nullopt;
+
+    // The library's own reader would take a leading zero for octal.
+    BigInteger number;
+    for (const char digit : text) {
+        if (digit < '0' || digit > '9')
+            return std::nullopt;
+        number.Get() *= 10;
+        number.Get() += digit - '0';
+    }
+    return negative ? -number : number;
+}
+
+BigInteger BigInteger::PowerOfTen(int exponent)
+{
+    if (exponent < 0)
+        throw std::out_of_range("A whole power of ten needs an exponent of zero or more.");
+    static const auto SMALL_POWERS = [] {
+        std::array<BigInteger, 77> powers{1};
+        for (std::size_t i = 1; i < powers.size(); ++i)
+            powers[i] = powers[i - 1] * 10;
+        return powers;
+    }();
+    if (exponent < std::ssize(SMALL_POWERS))
+        return SMALL_POWERS[exponent];
+    const BigInteger root = PowerOfTen(exponent / 2);
+    return root * root * SMALL_POWERS[exponent % 2];
+}
+
+int BigInteger::Sign() const
+{
+    return Get().sign();
+}
+
+bool BigInteger::IsOdd() const
+{
+    return Word(0) % 2 != 0;
+}
+
+std::size_t BigInteger::BitLength() const
+{
+    const auto& limbs = Get().backend();
+    const std::size_t top = limbs.size() - 1;
+    return top * LIMB_BITS + std::bit_width(limbs.limbs()[top]);
+}
+
+std::uint64_t BigInteger::Word(std::size_t index) const
+{
+    constexpr std::size_t LIMBS_PER_WORD = WORD_BITS / LIMB_BITS;
+    const auto& limbs = Get().backend();
+    const std::size_t first = index * LIMBS_PER_WORD;
+    std::uint64_t word = 0;
+    for (std::size_t i = 0; i < LIMBS_PER_WORD && first + i < limbs.size(); ++i)
+        word |= std::uint64_t{limbs.limbs()[first + i]} << (i * LIMB_BITS);
+    return word;
+}
+
+double BigInteger::Log() const
+{
+    if (Sign() < 0)
+        return std::numeric_limits<double>::quiet_NaN();
+    // The two highest words hold more digits than a double keeps.
+    const std::size_t words = (BitLength() + WORD_BITS - 1) / WORD_BITS;
+    const std::size_t dropped = words > 2 ? words - 2 : 0;
+    const double head = static_cast<double>(Word(dropped + 1)) * 0x1p64 + static_cast<double>(Word(dropped));
+    return std::log(head) + static_cast<double>(dropped * WORD_BITS) * std::numbers::ln2;
+}
+
+std::size_t BigInteger::GetHashCode() const
+{
+    return hash_value(Get().backend());
+}
+
+std::string BigInteger::ToString() const
+{
+    return Get().str();
+}
+
+std::int64_t BigInteger::ToInt64() const
+{
+    using Limits = std::numeric_limits<std::int64_t>;
+    if (Get() < Limits::min() || Get() > Limits::max())
+        throw std::overflow_error("The number does not fit in 64 bits.");
+    return static_cast<std::int64_t>(Sign() < 0 ? 0 - Word(0) : Word(0));
+}
+
+int BigInteger::ToInt() const
+{
+    const std::int64_t number = ToInt64();
+    if (!std::in_range<int>(number))
+        throw std::overflow_error("The number does not fit in 32 bits.");
+    return static_cast<int>(number);
+}
+
+BigInteger BigInteger::operator-() const
+{
+    BigInteger negated = *this;
+    negated.Get().backend().negate();
+    return negated;
+}
+
+BigInteger& BigInteger::operator+=(const BigInteger& other)
+{
+    eval_add(Get().backend(), other.Get().backend());
+    return *this;
+}
+
+BigInteger& BigInteger::operator-=(const BigInteger& other)
+{
+    eval_subtract(Get().backend(), other.Get().backend());
+    return *this;
+}
+
+BigInteger operator+(const BigInteger& a, const BigInteger& b)
+{
+    BigInteger sum;
+    eval_add(sum.Get().backend(), a.Get().backend(), b.Get().backend());
+    return sum;
+}
+
+BigInteger operator-(const BigInteger& a, const BigInteger& b)
+{
+    BigInteger difference;
+    eval_subtract(difference.Get().backend(), a.Get().backend(), b.Get().backend());
+    return difference;
+}
+
+BigInteger operator*(const BigInteger& a, const BigInteger& b)
+{
+    BigInteger product;
+    eval_multiply(product.Get().backend(), a.Get().backend(), b.Get().backend());
+    return product;
+}
+
+BigInteger operator/(const BigInteger& a, const BigInteger& b)
+{
+    RequireDivisor(b);
+    BigInteger quotient;
+    eval_divide(quotient.Get().backend(), a.Get().backend(), b.Get().backend());
+    return quotient;
+}
+
+BigInteger operator%(const BigInteger& a, const BigInteger& b)
+{
+    RequireDivisor(b);
+    BigInteger remainder;
+    eval_modulus(remainder.Get().backend(), a.Get().backend(), b.Get().backend());
+    return remainder;
+}
+
+std::strong_ordering operator<=>(const BigInteger& a, const BigInteger& b)
+{
+    return a.Get().backend().compare(b.Get().backend()) <=> 0;
+}
+
+std::ostream& operator<<(std::ostream& stream, const BigInteger& number)
+{
+    return stream << number.ToString();
+}
