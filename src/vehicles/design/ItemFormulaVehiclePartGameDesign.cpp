@@ -12,7 +12,7 @@ struct Segment {
 struct Curve {
     int lastStage;
     std::int64_t lastCost;
-    std::initializer_list<Segment> segments;
+    std::vector<Segment> segments;
 };
 
 // clang-format off

@@ -13,7 +13,7 @@ std::unique_ptr<VehiclePartGameDesign> Make(const PartParameters& part)
 } // namespace
 
 // clang-format off
-const std::array<PartRecipe, PARTS_PER_VEHICLE> PART_RECIPES{{
+constexpr std::array<PartRecipe, PARTS_PER_VEHICLE> PART_RECIPES{{
     // formula, stages, production factor, start factor, end factor, requirements, those of the first vehicle
     {Make<FirstItemFormulaVehiclePartGameDesign>, 1000, 2, 1, 1, {}},
     {Make<SecondItemFormulaVehiclePartGameDesign>, 2000, 5, 1, 1,
