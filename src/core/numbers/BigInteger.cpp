@@ -1,6 +1,6 @@
 #include "core/numbers/BigInteger.h"
 
-#include "core/numbers/StringExtensions.h"
+#include "engine/text/StringUtils.h"
 
 #include <boost/multiprecision/cpp_int.hpp>
 
@@ -96,7 +96,7 @@ BigInteger BigInteger::Parse(std::string_view text)
 
 std::optional<BigInteger> BigInteger::TryParse(std::string_view text)
 {
-    text = StringExtensions::Trim(text);
+    text = StringUtils::Trim(text);
     const bool negative = text.starts_with('-');
     if (negative || text.starts_with('+'))
         text.remove_prefix(1);

@@ -1,7 +1,7 @@
 #include "core/numbers/BigNumber.h"
 
 #include "core/numbers/MathUtils.h"
-#include "core/numbers/StringExtensions.h"
+#include "engine/text/StringUtils.h"
 
 #include <fmt/format.h>
 
@@ -33,7 +33,7 @@ BigNumber::BigNumber(std::string_view text) : BigNumber(MathUtils::DePrefixBigNu
 
 BigNumber BigNumber::Parse(std::string_view text)
 {
-    if (StringExtensions::Trim(text).empty())
+    if (StringUtils::Trim(text).empty())
         throw std::invalid_argument("Can't parse empty string into a number.");
     try {
         const std::size_t point = text.find('.');

@@ -1,6 +1,6 @@
 #include "core/numbers/Decimal.h"
 
-#include "core/numbers/StringExtensions.h"
+#include "engine/text/StringUtils.h"
 
 #include <algorithm>
 #include <charconv>
@@ -112,7 +112,7 @@ Decimal Decimal::Parse(std::string_view text)
 
 std::optional<Decimal> Decimal::TryParse(std::string_view text)
 {
-    text = StringExtensions::Trim(text);
+    text = StringUtils::Trim(text);
     const std::size_t mark = text.find_first_of("eE");
     const auto exponent = mark == std::string_view::npos ? 0 : ParseExponent(text.substr(mark + 1));
 
