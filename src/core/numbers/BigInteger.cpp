@@ -20,6 +20,8 @@ namespace {
 constexpr std::size_t INLINE_BITS = 256;
 constexpr std::size_t WORD_BITS = 64;
 constexpr std::size_t LIMB_BITS = std::numeric_limits<mp::limb_type>::digits;
+constexpr std::size_t LIMBS_PER_WORD = WORD_BITS / LIMB_BITS;
+constexpr std::size_t HALF_LIMB_BITS = LIMB_BITS / 2;
 
 void RequireDivisor(const BigInteger& divisor)
 {
@@ -31,6 +33,29 @@ void RequireDivisor(const BigInteger& divisor)
 
 struct BigInteger::Backend : mp::number<mp::cpp_int_backend<INLINE_BITS>, mp::et_off> {
     using number::number;
+
+    // Every product of two amounts is divided by 10000. Schoolbook division by a divisor of half a limb does
+    // that several times faster than the library's general method.
+    void DivideShort(const Backend& dividend, const Backend& divisor)
+    {
+        const auto& source = dividend.backend();
+        const mp::limb_type by = divisor.backend().limbs()[0];
+        mp::limb_type remainder = 0;
+        const auto divideNext = [&](mp::limb_type half) {
+            const mp::limb_type carried = remainder << HALF_LIMB_BITS | half;
+            remainder = carried % by;
+            return carried / by;
+        };
+
+        backend().resize(source.size(), source.size());
+        for (std::size_t i = source.size(); i-- > 0;) {
+            const mp::limb_type limb = source.limbs()[i];
+            const mp::limb_type upper = divideNext(limb >> HALF_LIMB_BITS) << HALF_LIMB_BITS;
+            backend().limbs()[i] = upper | divideNext(limb << HALF_LIMB_BITS >> HALF_LIMB_BITS);
+        }
+        backend().normalize();
+        backend().sign(source.sign() != divisor.backend().sign());
+    }
 };
 
 BigInteger::Backend& BigInteger::Get()
@@ -130,6 +155,19 @@ BigInteger BigInteger::PowerOfTen(int exponent)
     return root * root * SMALL_POWERS[exponent % 2];
 }
 
+BigInteger BigInteger::FromWords(std::span<const std::uint64_t> lowestFirst)
+{
+    BigInteger number;
+    if (const std::size_t count = lowestFirst.size() * LIMBS_PER_WORD; count > 0) {
+        auto& limbs = number.Get().backend();
+        limbs.resize(count, count);
+        for (std::size_t i = 0; i < count; ++i)
+            limbs.limbs()[i] = lowestFirst[i / LIMBS_PER_WORD] >> (i % LIMBS_PER_WORD * LIMB_BITS);
+        limbs.normalize();
+    }
+    return number;
+}
+
 int BigInteger::Sign() const
 {
     return Get().sign();
@@ -149,7 +187,6 @@ std::size_t BigInteger::BitLength() const
 
 std::uint64_t BigInteger::Word(std::size_t index) const
 {
-    constexpr std::size_t LIMBS_PER_WORD = WORD_BITS / LIMB_BITS;
     const auto& limbs = Get().backend();
     const std::size_t first = index * LIMBS_PER_WORD;
     std::uint64_t word = 0;
@@ -163,8 +200,7 @@ double BigInteger::Log() const
     if (Sign() < 0)
         return std::numeric_limits<double>::quiet_NaN();
     // The two highest words hold more digits than a double keeps.
-    const std::size_t words = (BitLength() + WORD_BITS - 1) / WORD_BITS;
-    const std::size_t dropped = words > 2 ? words - 2 : 0;
+    const std::size_t dropped = WordCount() > 2 ? WordCount() - 2 : 0;
     const double head = static_cast<double>(Word(dropped + 1)) * 0x1p64 + static_cast<double>(Word(dropped));
     return std::log(head) + static_cast<double>(dropped * WORD_BITS) * std::numbers::ln2;
 }
@@ -176,7 +212,7 @@ std::size_t BigInteger::GetHashCode() const
 
 std::string BigInteger::ToString() const
 {
-    return Get().str();
+    return BitLength() < WORD_BITS ? std::to_string(ToInt64()) : Get().str();
 }
 
 std::int64_t BigInteger::ToInt64() const
@@ -239,7 +275,10 @@ BigInteger operator/(const BigInteger& a, const BigInteger& b)
 {
     RequireDivisor(b);
     BigInteger quotient;
-    eval_divide(quotient.Get().backend(), a.Get().backend(), b.Get().backend());
+    if (b.BitLength() <= HALF_LIMB_BITS)
+        quotient.Get().DivideShort(a.Get(), b.Get());
+    else
+        eval_divide(quotient.Get().backend(), a.Get().backend(), b.Get().backend());
     return quotient;
 }
 

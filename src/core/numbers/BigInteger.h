@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <iosfwd>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -37,6 +38,7 @@ public:
     static BigInteger Parse(std::string_view text);
     static std::optional<BigInteger> TryParse(std::string_view text);
     static BigInteger PowerOfTen(int exponent);
+    static BigInteger FromWords(std::span<const std::uint64_t> lowestFirst);
 
     // -1, 0 or 1.
     int Sign() const;
@@ -45,6 +47,7 @@ public:
     BigInteger Abs() const { return Sign() < 0 ? -*this : *this; }
     // The bits that the magnitude needs, and its 64-bit words from the lowest up.
     std::size_t BitLength() const;
+    std::size_t WordCount() const { return (BitLength() + 63) / 64; }
     std::uint64_t Word(std::size_t index) const;
     // The natural logarithm, also beyond the range of a double.
     double Log() const;

@@ -136,10 +136,8 @@ std::optional<Decimal> Decimal::TryParse(std::string_view text)
 
 BigInteger Decimal::Mantissa() const
 {
-    constexpr std::uint64_t HALF_WORD = std::uint64_t{1} << 32;
-    BigInteger magnitude = low;
-    if (high != 0)
-        magnitude += BigInteger(high * HALF_WORD) * HALF_WORD;
+    const std::uint64_t words[] = {low, high};
+    const BigInteger magnitude = BigInteger::FromWords(words);
     return negative ? -magnitude : magnitude;
 }
 

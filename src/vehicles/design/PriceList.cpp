@@ -2,28 +2,49 @@
 
 #include <algorithm>
 
-PriceList::PriceList(int count, const std::function<BigNumber(int index)>& priceAt)
+PriceList::PriceList(int count, const std::function<BigNumber(int index)>& priceAt) : length(count)
 {
-    auto sums = std::make_shared<std::vector<BigNumber>>(1);
-    sums->reserve(count + 1);
+    std::vector<BigInteger> totals(count + 1);
     for (int index = 0; index < count; ++index)
-        sums->push_back(sums->back() + priceAt(index));
-    totals = std::move(sums);
+        totals[index + 1] = totals[index] + priceAt(index).Raw();
+
+    wordsPerTotal = totals.back().WordCount();
+    const auto packed = std::make_shared<std::uint64_t[]>(totals.size() * wordsPerTotal);
+    std::uint64_t* next = packed.get();
+    for (const BigInteger& total : totals) {
+        for (std::size_t word = 0; word < wordsPerTotal; ++word)
+            *next++ = total.Word(word);
+    }
+    words = packed;
 }
 
 BigNumber PriceList::operator[](int index) const
 {
-    return totals->at(index + 1) - totals->at(index);
+    if (index < 0 || index >= length)
+        throw std::out_of_range("The price list has no such stage.");
+    return Sum(index, 1);
 }
 
 BigNumber PriceList::Sum(int first, int count) const
 {
-    first = std::clamp(first, 0, size());
-    return (*totals)[first + std::clamp(count, 0, size() - first)] - (*totals)[first];
+    first = std::clamp(first, 0, length);
+    return TotalOfFirst(first + std::clamp(count, 0, length - first)) - TotalOfFirst(first);
 }
 
 int PriceList::CountAffordable(int first, const BigNumber& money) const
 {
-    const auto paid = totals->begin() + std::clamp(first, 0, size());
-    return static_cast<int>(std::upper_bound(paid + 1, totals->end(), *paid + money) - (paid + 1));
+    first = std::clamp(first, 0, length);
+    const BigNumber reach = TotalOfFirst(first) + money;
+    int affordable = first;
+    int tooDear = length + 1;
+    while (tooDear - affordable > 1) {
+        const int middle = (affordable + tooDear) / 2;
+        (TotalOfFirst(middle) <= reach ? affordable : tooDear) = middle;
+    }
+    return affordable - first;
+}
+
+BigNumber PriceList::TotalOfFirst(int count) const
+{
+    return BigNumber::FromRaw(BigInteger::FromWords({words.get() + count * wordsPerTotal, wordsPerTotal}));
 }

@@ -14,7 +14,7 @@ public:
     // Asks for the prices once each, from index 0 up.
     PriceList(int count, const std::function<BigNumber(int index)>& priceAt);
 
-    int size() const { return static_cast<int>(totals->size()) - 1; }
+    int size() const { return length; }
     bool empty() const { return size() == 0; }
     // Throws std::out_of_range.
     BigNumber operator[](int index) const;
@@ -25,6 +25,11 @@ public:
     int CountAffordable(int first, const BigNumber& money) const;
 
 private:
-    // Entry i is the sum of the first i prices.
-    std::shared_ptr<const std::vector<BigNumber>> totals = std::make_shared<std::vector<BigNumber>>(1);
+    BigNumber TotalOfFirst(int count) const;
+
+    int length = 0;
+    // The totals lie end to end, each as wide as the largest. With 700,000 prices, fresh memory is what takes
+    // the time, and this needs less than half of what an array of numbers would.
+    std::size_t wordsPerTotal = 0;
+    std::shared_ptr<const std::uint64_t[]> words;
 };
