@@ -1,9 +1,10 @@
 #include "content/sounds/ScoreReader.h"
 
+#include <algorithm>
 #include <cmath>
 #include <fstream>
-#include <ranges>
 #include <regex>
+#include <sstream>
 #include <stdexcept>
 
 namespace {
@@ -46,9 +47,9 @@ double NoteFrequency(const std::string& name)
 std::vector<std::string> SplitPitches(const std::string& text)
 {
     std::vector<std::string> pitches;
-    if (text != ".")
-        for (const auto pitch : std::views::split(text, '+'))
-            pitches.emplace_back(pitch.begin(), pitch.end());
+    std::istringstream stream(text == "." ? "" : text);
+    for (std::string pitch; std::getline(stream, pitch, '+');)
+        pitches.push_back(pitch);
     return pitches;
 }
 
