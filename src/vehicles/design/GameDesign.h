@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/currency/Currency.h"
 #include "engine/time/Time.h"
 #include "vehicles/design/VehicleGameDesign.h"
 
@@ -35,7 +36,7 @@ public:
 
     static inline const BigNumber DEFAULT_CASH = 8000;
     static inline const BigNumber DEFAULT_COINS = 8000;
-    static inline const BigNumber DEFAULT_CLICKER_PRODUCTION = 100;
+    static inline const BigNumber DEFAULT_CLICKER_PRODUCTION = Currency::DEFAULT_GENERATOR_PRODUCTION;
     static const std::vector<ClickerUpgrade> CLICKER;
 
     // The share of production that is paid for time away, and the most time that counts.
