@@ -1,5 +1,6 @@
 #include "workshop/construction/GameDocument.h"
 
+#include "core/numbers/MathUtils.h"
 #include "engine/log/Log.h"
 #include "engine/text/StringUtils.h"
 
@@ -14,23 +15,38 @@ namespace {
 // Copying JSON recurses, so a document may not nest as deeply as it likes.
 constexpr int MAX_DEPTH = 64;
 
-template <class Value>
-using Parser = std::optional<Value> (*)(std::string_view);
-
-std::optional<TimeSpan> TryParseMinutes(std::string_view text)
+BigInteger ParseWhole(const std::string& text)
 {
-    const auto minutes = StringUtils::TryParse<double>(text);
-    if (!minutes || std::abs(*minutes) * 60 >= TotalSeconds(MAX_DATE_TIME.time_since_epoch()))
-        return std::nullopt;
-    return std::chrono::round<std::chrono::milliseconds>(FromSeconds(*minutes * 60));
+    if (auto plain = BigInteger::TryParse(text))
+        return *plain;
+    const Decimal number = Decimal::Parse(text);
+    if (number != number.Truncate())
+        throw std::invalid_argument("Not a whole number.");
+    return number.ToBigInteger();
+}
+
+// Throws for a text that is not of this kind.
+template <class Value>
+Value ParseNumber(const std::string& text)
+{
+    if constexpr (std::same_as<Value, int>)
+        return ParseWhole(text).ToInt();
+    else if constexpr (std::same_as<Value, BigInteger>)
+        return ParseWhole(text);
+    else if constexpr (std::same_as<Value, BigNumber>)
+        return MathUtils::DePrefixBigNumber(text);
+    else if constexpr (std::same_as<Value, Decimal>)
+        return Decimal::Parse(text);
+    else if constexpr (std::same_as<Value, TimeSpan>)
+        return std::chrono::round<std::chrono::milliseconds>(FromSeconds(ParseNumber<double>(text) * 60));
+    else // Factors are turned into large numbers by way of a decimal, so they must fit one.
+        return StringUtils::TryParse<Value>(Decimal::Parse(text).ToString()).value();
 }
 
 template <class Value>
-std::optional<Value> ReadValue(const Json& object, std::string_view key, Parser<Value> parse,
-                               std::string_view what)
+std::optional<Value> ReadValue(const Json& object, std::string_view key, std::string_view what)
 {
-    const auto text = FindText(object, key);
-    auto value = text ? parse(*text) : std::nullopt;
+    auto value = FindValue<Value>(object, key);
     if (!value)
         LogMalformed(what, "value");
     return value;
@@ -46,7 +62,7 @@ std::string Spaced(std::string_view key)
 
 template <class Value>
 UpgradeTable<Value> ReadTable(const Json& document, std::string_view key, std::string_view objectName,
-                              const Value& defaultStart, Parser<Value> parse)
+                              const Value& defaultStart)
 {
     UpgradeTable<Value> table{{{defaultStart, 0}}};
     const auto object = document.find(key);
@@ -57,19 +73,19 @@ UpgradeTable<Value> ReadTable(const Json& document, std::string_view key, std::s
 
     const std::string name = Spaced(key);
     table.rows[0].Value =
-        ReadValue(*object, "init_value", parse, name + " init_value").value_or(defaultStart);
+        ReadValue<Value>(*object, "init_value", name + " init_value").value_or(defaultStart);
 
-    const auto upgrades = object->find("upgrades");
-    table.isComplete = upgrades != object->end() && upgrades->is_array();
+    const Json* upgrades = FindList(*object, "upgrades");
+    table.isComplete = upgrades != nullptr;
     if (!table.isComplete) {
         LogMalformed(name + " upgrades", "upgrades list");
         return table;
     }
     for (const Json& upgrade : *upgrades) {
-        const auto cost = ReadValue(upgrade, "cost", BigInteger::TryParse, name + " upgrade cost");
+        const auto cost = ReadValue<BigInteger>(upgrade, "cost", name + " upgrade cost");
         if (!cost)
             continue;
-        if (const auto value = ReadValue(upgrade, "upgrade_value", parse, name + " upgrade value"))
+        if (const auto value = ReadValue<Value>(upgrade, "upgrade_value", name + " upgrade value"))
             table.rows.push_back({*value, *cost});
     }
     return table;
@@ -101,6 +117,40 @@ std::optional<std::string_view> FindText(const Json& object, std::string_view ke
     return value->get_ref<const std::string&>();
 }
 
+template <class Value>
+std::optional<Value> FindValue(const Json& object, std::string_view key)
+{
+    const auto text = FindText(object, key);
+    if (!text)
+        return std::nullopt;
+    if constexpr (std::same_as<Value, std::string>) {
+        return std::string(*text);
+    } else {
+        std::string number(StringUtils::Trim(*text));
+        std::erase(number, ',');
+        try {
+            return ParseNumber<Value>(number);
+        } catch (const std::exception&) {
+            return std::nullopt;
+        }
+    }
+}
+
+template std::optional<std::string> FindValue(const Json&, std::string_view);
+template std::optional<int> FindValue(const Json&, std::string_view);
+template std::optional<float> FindValue(const Json&, std::string_view);
+template std::optional<double> FindValue(const Json&, std::string_view);
+template std::optional<Decimal> FindValue(const Json&, std::string_view);
+template std::optional<BigInteger> FindValue(const Json&, std::string_view);
+template std::optional<BigNumber> FindValue(const Json&, std::string_view);
+template std::optional<TimeSpan> FindValue(const Json&, std::string_view);
+
+const Json* FindList(const Json& object, std::string_view key)
+{
+    const auto value = object.find(key);
+    return value != object.end() && value->is_array() ? &*value : nullptr;
+}
+
 void LogMalformed(std::string_view what, std::string_view ignored)
 {
     Log::Error(fmt::format("JSON parse error. {} malformed. Ignoring {}.", what, ignored));
@@ -108,17 +158,17 @@ void LogMalformed(std::string_view what, std::string_view ignored)
 
 UpgradeTable<Decimal> ReadOfflineFractionTable(const Json& document, std::string_view key)
 {
-    return ReadTable<Decimal>(document, key, Spaced(key), 0.1_dec, Decimal::TryParse);
+    return ReadTable<Decimal>(document, key, Spaced(key), 0.1_dec);
 }
 
 UpgradeTable<TimeSpan> ReadOfflineTimeTable(const Json& document, std::string_view key)
 {
-    return ReadTable<TimeSpan>(document, key, Spaced(key), 1h, TryParseMinutes);
+    return ReadTable<TimeSpan>(document, key, Spaced(key), 1h);
 }
 
 UpgradeTable<BigInteger> ReadTapTable(const Json& document, std::string_view key)
 {
-    return ReadTable<BigInteger>(document, key, key, 0, BigInteger::TryParse);
+    return ReadTable<BigInteger>(document, key, key, 0);
 }
 
 } // namespace GameDocument

@@ -21,6 +21,14 @@ bool ValidateJsonVersion(const Json& document, std::string_view version);
 // The text under a key; nothing when there is none or the owner is no object.
 std::optional<std::string_view> FindText(const Json& object, std::string_view key);
 
+// The same, read as std::string, int, float, double, Decimal, BigInteger, BigNumber or, from minutes,
+// TimeSpan. A number may have blanks around it, a sign, thousands separators and an exponent.
+template <class Value>
+std::optional<Value> FindValue(const Json& object, std::string_view key);
+
+// Null when there is no list under the key.
+const Json* FindList(const Json& object, std::string_view key);
+
 // Logs "JSON parse error. <what> malformed. Ignoring <ignored>."
 void LogMalformed(std::string_view what, std::string_view ignored);
 

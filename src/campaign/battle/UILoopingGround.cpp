@@ -1,0 +1,96 @@
+#include "campaign/battle/UILoopingGround.h"
+
+#include "campaign/battle/Field.h"
+#include "engine/chance/Chance.h"
+#include "engine/log/Log.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <array>
+
+namespace {
+
+constexpr int TILES = 5;
+// A tile whose top is below this is out of sight even in a tall window.
+constexpr float MAX_Y = Field::SIZE.y + 180;
+constexpr int PLACEMENT_TRIES = 100;
+
+// The side strips reach beyond the field, so that trees can stand half in view and clear of the enemies' way.
+constexpr float SIDE_STRIP_WIDTH = 150;
+constexpr float SIDE_STRIP_CENTER = 15;
+constexpr float MIDDLE = GroundTile::HEIGHT / 2;
+constexpr std::array SIDE_STRIPS{
+    Box{{SIDE_STRIP_CENTER, MIDDLE}, {SIDE_STRIP_WIDTH, GroundTile::HEIGHT}},
+    Box{{Field::SIZE.x - SIDE_STRIP_CENTER, MIDDLE}, {SIDE_STRIP_WIDTH, GroundTile::HEIGHT}}};
+constexpr std::array CENTER_STRIP{
+    Box{{Field::SIZE.x / 2, MIDDLE},
+        {Field::SIZE.x - 2 * SIDE_STRIP_CENTER - SIDE_STRIP_WIDTH, GroundTile::HEIGHT}}};
+
+std::optional<Vec2> FindFreePosition(const Box& strip, Vec2 size,
+                                     std::span<const GroundTile::Decoration> placed, Chance& chance)
+{
+    const Vec2 room = (strip.size - size) * 0.5f;
+    for (int tries = 0; tries < PLACEMENT_TRIES; ++tries) {
+        const Box box{strip.center + Vec2{chance.Range(-room.x, room.x), chance.Range(-room.y, room.y)},
+                      size};
+        const auto isInTheWay = [&](const GroundTile::Decoration& other) {
+            return box.Overlaps({other.position, other.prefab->size});
+        };
+        if (std::ranges::none_of(placed, isInTheWay))
+            return box.center;
+    }
+    return std::nullopt;
+}
+
+} // namespace
+
+UILoopingGround::UILoopingGround(const GroundTemplate& prefab, Chance& chance)
+    : prefab(prefab), chance(chance)
+{
+}
+
+void UILoopingGround::LayOut()
+{
+    while (tilesQueue.size() < TILES) {
+        const float bottom = tilesQueue.empty() ? MAX_Y : tilesQueue.back().top;
+        GenerateObjects(tilesQueue.emplace_back(GroundTile{bottom - GroundTile::HEIGHT}));
+    }
+}
+
+void UILoopingGround::Update(float frameTime)
+{
+    if (!enabled || tilesQueue.empty())
+        return;
+    if (tilesQueue.front().top > MAX_Y) {
+        tilesQueue.pop_front();
+        LayOut();
+    }
+    const float step = Speed() * frameTime;
+    distance += step;
+    for (GroundTile& tile : tilesQueue)
+        tile.top += step;
+}
+
+void UILoopingGround::GenerateObjects(GroundTile& tile)
+{
+    tile.sideObjects = Decorate(SIDE_STRIPS, prefab.sideObjectPrefabs, SIDE_OBJECTS_PER_SCREEN, "side");
+    tile.centerObjects =
+        Decorate(CENTER_STRIP, prefab.centerObjectPrefabs, CENTER_OBJECTS_PER_SCREEN, "center");
+}
+
+std::vector<GroundTile::Decoration> UILoopingGround::Decorate(std::span<const Box> strips,
+                                                              std::span<const Sprite> prefabs, int limit,
+                                                              const char* kind)
+{
+    std::vector<GroundTile::Decoration> placed;
+    for (int left = prefabs.empty() ? 0 : chance.Range(1, limit); left > 0; --left) {
+        const Box& strip = strips[chance.Below(strips.size())];
+        const Sprite& decoration = prefabs[chance.Below(prefabs.size())];
+        if (const auto position = FindFreePosition(strip, decoration.size, placed, chance))
+            placed.push_back({&decoration, *position});
+        else
+            Log::Warning(fmt::format("Failed To find position for {} object.", kind));
+    }
+    return placed;
+}
