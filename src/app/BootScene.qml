@@ -1,0 +1,13 @@
+import QtQuick
+import Marrowfield.Engine
+import Marrowfield.App
+
+// What is there from the first moment, above the main scene.
+Item {
+    anchors.fill: parent
+
+    GameScene {}
+
+    UILoadingPanelView { title: "Marrowfield"; logo: "logo" }
+    UIPopupView {}
+}

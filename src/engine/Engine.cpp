@@ -1,0 +1,83 @@
+#include "engine/Engine.h"
+
+#include <QGuiApplication>
+#include <QQmlComponent>
+
+namespace {
+
+// Qt remarks on what a machine without a desktop session or a display lacks. The game runs all the same.
+bool IsAboutTheMachine(const QString& message)
+{
+    return message.startsWith("QStandardPaths:") || message.startsWith("Qt Quick 3D is not functional");
+}
+
+void LogQtMessage(QtMsgType type, const QMessageLogContext&, const QString& message)
+{
+    const std::string text = std::string(Engine::QT_LOG_PREFIX) + message.toStdString();
+    if (type == QtDebugMsg || type == QtInfoMsg || IsAboutTheMachine(message))
+        Log::Info(text);
+    else if (type == QtWarningMsg)
+        Log::Warning(text);
+    else
+        Log::Error(text);
+}
+
+} // namespace
+
+void Engine::PrepareProcess()
+{
+    // The threaded render loop would drive the animations by a clock of its own.
+    qputenv("QSG_RENDER_LOOP", "basic");
+    qInstallMessageHandler(LogQtMessage);
+}
+
+Engine::Engine(Options options)
+    : clock(options.clock), chance(options.seed), settings(std::move(options.settings)),
+      hasSound(options.hasSound), dataFolder(std::move(options.dataFolder)), store(dataFolder->Path()),
+      stage(QGuiApplication::applicationDisplayName())
+{
+    current = this;
+    qml.addImportPath(":/qt/qml");
+}
+
+Engine::~Engine()
+{
+    worker.WaitUntilIdle();
+    scene.Abandon();
+    while (!stage.Root().childItems().isEmpty())
+        delete stage.Root().childItems().constLast();
+}
+
+QQuickItem& Engine::LoadScene(const QUrl& url)
+{
+    QQmlComponent file(&qml, url);
+    if (!file.isReady())
+        throw std::runtime_error(file.errorString().trimmed().toStdString());
+    return Scene::Instantiate(&file, &stage.Root());
+}
+
+void Engine::RunFrame(TimeSpan length)
+{
+    clock.BeginFrame(length);
+    scene.RunFrame(clock.FrameTime());
+    animations.Advance(std::chrono::round<TimeSpan>(length * double{clock.TimeScale()}));
+}
+
+void Engine::Pause(DateTime since)
+{
+    if (!std::exchange(isPaused, true))
+        OnPaused.Raise(since);
+}
+
+void Engine::Resume()
+{
+    if (std::exchange(isPaused, false))
+        OnResumed.Raise();
+}
+
+void Engine::Quit()
+{
+    OnQuit.Raise();
+    store.Flush();
+    worker.WaitUntilIdle();
+}

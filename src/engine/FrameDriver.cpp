@@ -1,0 +1,56 @@
+#include "engine/FrameDriver.h"
+
+#include <QScreen>
+
+namespace {
+
+// A longer gap between two frames means that the machine slept.
+constexpr TimeSpan LONGEST_FRAME = 5s;
+
+} // namespace
+
+FrameDriver::FrameDriver(Engine& engine) : engine(engine)
+{
+    QWindow* window = &engine.stage.Window();
+    connect(window, &QWindow::activeChanged, this, [this, window] { SetPaused(!window->isActive()); });
+    connect(window, &QWindow::windowStateChanged, this,
+            [this](Qt::WindowState state) { SetPaused(state == Qt::WindowMinimized); });
+
+    timer.setTimerType(Qt::PreciseTimer);
+    connect(&timer, &QTimer::timeout, this, &FrameDriver::RunFrame);
+    StartCounting();
+}
+
+void FrameDriver::RunFrame()
+{
+    // The stopwatch stands still during sleep on some systems; the calendar does not.
+    TimeSpan length = std::chrono::floor<TimeSpan>(std::chrono::nanoseconds(sinceLastFrame.nsecsElapsed()));
+    if (engine.clock.UtcNow() - lastFrameAt > LONGEST_FRAME || length > LONGEST_FRAME) {
+        engine.Pause(lastFrameAt);
+        engine.Resume();
+        length = {};
+    }
+    StartCounting();
+    engine.RunFrame(length);
+}
+
+void FrameDriver::SetPaused(bool paused)
+{
+    if (paused == engine.IsPaused())
+        return;
+    if (paused) {
+        timer.stop();
+        engine.Pause(lastFrameAt);
+    } else {
+        StartCounting();
+        engine.Resume();
+    }
+}
+
+void FrameDriver::StartCounting()
+{
+    const double displayRate = engine.stage.Window().screen()->refreshRate();
+    sinceLastFrame.start();
+    lastFrameAt = engine.clock.UtcNow();
+    timer.start(1000 / engine.targetFrameRate.value_or(std::max(30, qRound(displayRate))));
+}

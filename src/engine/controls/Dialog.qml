@@ -1,0 +1,102 @@
+import QtQuick
+import QtQuick.Layouts
+import Marrowfield.Engine
+
+// A window over a dimmed screen. Its children are laid out in a column; bind `visible` to open it.
+Blocker {
+    id: dialog
+
+    property alias title: heading.text
+    property alias titleName: heading.objectName
+    property string icon
+    // Giving the close button a name is what shows it.
+    property string closeName
+    property real frameWidth: Theme.dialogWidth
+    property alias spacing: body.spacing
+    default property alias content: body.data
+
+    signal closeClicked
+
+    onVisibleChanged: if (visible) entrance.restart()
+
+    data: [
+        Rectangle { id: veil; anchors.fill: parent; color: Theme.veil },
+        Rectangle {
+            id: frame
+
+            anchors.centerIn: parent
+            width: dialog.frameWidth
+            height: body.y + body.implicitHeight + 22
+            radius: Theme.radiusLarge
+            color: Theme.panel
+            border { width: 2; color: Theme.edge }
+
+            Rectangle {
+                id: header
+
+                anchors { left: parent.left; right: parent.right; top: parent.top; margins: 6 }
+                height: 60
+                radius: Theme.radius
+                border.color: Theme.outline
+                gradient: Gradient {
+                    GradientStop { position: 0; color: Qt.lighter(Theme.olive, 1.15) }
+                    GradientStop { position: 1; color: Qt.darker(Theme.olive, 1.25) }
+                }
+
+                Icon {
+                    anchors { left: parent.left; leftMargin: 10; verticalCenter: parent.verticalCenter }
+                    name: dialog.icon
+                    size: 44
+                }
+                Heading {
+                    id: heading
+                    anchors { fill: parent; leftMargin: 62; rightMargin: 62 }
+                    style: Text.Raised
+                }
+                IconButton {
+                    objectName: dialog.closeName
+                    anchors { right: parent.right; rightMargin: 6; verticalCenter: parent.verticalCenter }
+                    visible: dialog.closeName !== ""
+                    icon: "close"
+                    color: Theme.red
+                    onClicked: dialog.closeClicked()
+                }
+            }
+            ColumnLayout {
+                id: body
+
+                x: 20
+                y: header.y + header.height + Theme.gapLarge
+                width: parent.width - 2 * x
+                spacing: Theme.gapLarge
+            }
+            Repeater {
+                model: [8, dialog.frameWidth - 15]
+
+                Rectangle {
+                    required property real modelData
+
+                    x: modelData
+                    anchors { bottom: parent.bottom; bottomMargin: 8 }
+                    width: 7
+                    height: width
+                    radius: width / 2
+                    color: Theme.edge
+                }
+            }
+        },
+        ParallelAnimation {
+            id: entrance
+
+            NumberAnimation { target: veil; property: "opacity"; from: 0; to: 1; duration: Theme.smooth }
+            NumberAnimation {
+                target: frame
+                property: "scale"
+                from: 0.82
+                to: 1
+                duration: Theme.smooth
+                easing.type: Easing.OutBack
+            }
+        }
+    ]
+}

@@ -1,0 +1,44 @@
+#pragma once
+
+#include "engine/scene/Property.h"
+
+#include <QQuickWindow>
+#include <QUrl>
+#include <QtQml/qqmlregistration.h>
+
+class QJSEngine;
+class QQmlEngine;
+
+// The window, measured in layout units. It is always at least 540 x 960 of them, and grows along one side to
+// fill a window of another shape.
+class Stage : public QObject {
+    Q_OBJECT
+    QML_ELEMENT
+    QML_SINGLETON
+
+    STATE(double, width)
+    STATE(double, height)
+    STATE(bool, isLandscape)
+    STATE(double, pixelsPerUnit, 1)
+
+public:
+    static constexpr QSize SMALLEST_SIZE{540, 960};
+
+    explicit Stage(const QString& title);
+    static Stage* create(QQmlEngine*, QJSEngine*);
+
+    QQuickWindow& Window() { return window; }
+    // The item that scenes are placed in.
+    QQuickItem& Root() { return *root; }
+
+    // Where a Picture is loaded from.
+    Q_INVOKABLE static QUrl PictureUrl(const QString& picture);
+    // A text with "<color=#RRGGBB>" tags, in the form that a label draws. Any other tag stays literal.
+    Q_INVOKABLE static QString StyledText(const QString& markup);
+
+private:
+    void Fit();
+
+    QQuickWindow window;
+    QQuickItem* root;
+};

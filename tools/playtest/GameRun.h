@@ -1,0 +1,43 @@
+#pragma once
+
+#include "app/Game.h"
+#include "playtest/Player.h"
+#include "playtest/Script.h"
+
+#include <QGuiApplication>
+
+#include <mutex>
+
+// The game from its start to its end, and the lines that need it running.
+class GameRun {
+public:
+    GameRun(ManualClock& clock, std::uint64_t seed, const std::filesystem::path& dataFolder, Settings settings,
+            bool takesPictures);
+
+    void Start(TimeSpan frameLength);
+    void Play(ScriptLine& line);
+    void Quit();
+
+    // Throws when Qt has warned of anything.
+    void CheckForWarnings();
+
+    void SetFrameLength(TimeSpan length) { player.frameLength = length; }
+    const SettingsStore& Store() const { return game.engine.store; }
+
+private:
+    void Tap(ScriptLine& line);
+    void Expect(ScriptLine& line);
+    void Await(ScriptLine& line);
+    void NoteWarning(const Log::Line& line);
+
+    std::mutex mutex;
+    std::string warnings;
+    std::size_t problemsLogged = 0;
+    Log::Listener logListener{[this](const Log::Line& line) { NoteWarning(line); }};
+    std::unique_ptr<QGuiApplication> application;
+    Game game;
+    Player player;
+};
+
+// Reads the rest of a line as "= TEXT", "!= TEXT" or "~ PATTERN" and throws unless the actual text fits.
+void ExpectText(ScriptLine& line, const std::string& actual);
