@@ -61,7 +61,8 @@ CommandLine CommandLine::Read(std::span<char* const> arguments)
 
 std::string CommandLine::Help()
 {
-    std::string help = fmt::format(R"(Usage: marrowfield [options]
+    std::string help =
+        fmt::format(R"(Usage: marrowfield [options]
 
   --data-dir DIR    Keep saves and caches in DIR instead of {}
   --set NAME=VALUE  Give a setting; wins over {}
@@ -70,7 +71,7 @@ std::string CommandLine::Help()
 
 Settings:
 )",
-                                   StandardFolder(QStandardPaths::AppDataLocation).string(), IniFile().string());
+                    StandardFolder(QStandardPaths::AppDataLocation).string(), IniFile().string());
     const Settings settings = DefaultSettings();
     for (const Settings::Entry& setting : settings.Entries())
         help += fmt::format("  {:<17} {}\n", setting.name, setting.help);

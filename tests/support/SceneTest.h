@@ -21,7 +21,8 @@ protected:
     Item& Load(const QByteArray& qml)
     {
         QByteArray text = "import QtQuick\n";
-        for (const char* layer : {"Engine", "Core", "Vehicles", "Workshop", "Campaign", "Services", "Liveops"})
+        for (const char* layer :
+             {"Engine", "Core", "Vehicles", "Workshop", "Campaign", "Services", "Liveops"})
             text += "import Marrowfield." + QByteArray(layer) + '\n';
         QQmlComponent component(&engine.qml);
         component.setData(text + qml, QUrl("qrc:/test.qml"));

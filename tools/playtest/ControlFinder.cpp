@@ -30,7 +30,8 @@ bool IsComponent(const QQuickItem& item)
     return qobject_cast<const Component*>(&item);
 }
 
-void Collect(const QQuickItem& parent, const QString& name, const char* className, std::vector<QQuickItem*>& matches)
+void Collect(const QQuickItem& parent, const QString& name, const char* className,
+             std::vector<QQuickItem*>& matches)
 {
     for (QQuickItem* child : parent.childItems()) {
         const auto* component = qobject_cast<const Component*>(child);
@@ -84,9 +85,10 @@ bool IsShown(const QQuickItem& item)
     if (!item.isVisible())
         return false;
     const QList<QQuickItem*> children = item.childItems();
-    return !IsComponent(item) || children.isEmpty() || std::ranges::any_of(children, [](const QQuickItem* child) {
-        return !child->inherits("QQuickRepeater") && !child->size().isEmpty() && IsShown(*child);
-    });
+    return !IsComponent(item) || children.isEmpty() ||
+           std::ranges::any_of(children, [](const QQuickItem* child) {
+               return !child->inherits("QQuickRepeater") && !child->size().isEmpty() && IsShown(*child);
+           });
 }
 
 std::string TextOf(const QQuickItem& item)

@@ -5,8 +5,8 @@
 #include <string>
 #include <string_view>
 
-// Finds controls by paths such as "UIBuildItem[2]/priceText": names joined by "/", each a component's class or
-// an object name, each looked for below the one before.
+// Finds controls by paths such as "UIBuildItem[2]/priceText": names joined by "/", each a component's class
+// or an object name, each looked for below the one before.
 namespace ControlFinder {
 
 // The first match that is shown, else the first that is not; null when nothing matches.

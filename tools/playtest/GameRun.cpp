@@ -40,7 +40,8 @@ void ExpectText(ScriptLine& line, const std::string& actual)
 GameRun::GameRun(ManualClock& clock, std::uint64_t seed, const std::filesystem::path& dataFolder,
                  Settings settings, bool takesPictures)
     : application(MakeApplication(takesPictures)),
-      game({clock, seed, std::make_unique<DataFolder>(dataFolder), std::move(settings)}), player(game.engine, clock)
+      game({clock, seed, std::make_unique<DataFolder>(dataFolder), std::move(settings)}),
+      player(game.engine, clock)
 {
 }
 

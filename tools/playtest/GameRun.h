@@ -11,8 +11,8 @@
 // The game from its start to its end, and the lines that need it running.
 class GameRun {
 public:
-    GameRun(ManualClock& clock, std::uint64_t seed, const std::filesystem::path& dataFolder, Settings settings,
-            bool takesPictures);
+    GameRun(ManualClock& clock, std::uint64_t seed, const std::filesystem::path& dataFolder,
+            Settings settings, bool takesPictures);
 
     void Start(TimeSpan frameLength);
     void Play(ScriptLine& line);

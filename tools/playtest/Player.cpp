@@ -24,7 +24,8 @@ void Polish(QQuickItem& item)
     item.ensurePolished();
 }
 
-void ScrollAxis(QQuickItem& list, const char* position, const char* contentSize, qreal viewSize, qreal from, qreal to)
+void ScrollAxis(QQuickItem& list, const char* position, const char* contentSize, qreal viewSize, qreal from,
+                qreal to)
 {
     const qreal range = list.property(contentSize).toReal() - viewSize;
     if (range <= 0 || (from >= 0 && to <= viewSize))
@@ -41,6 +42,14 @@ void ScrollIntoView(const QQuickItem& control)
         const QRectF place = control.mapRectToItem(list, control.boundingRect());
         ScrollAxis(*list, "contentX", "contentWidth", list->width(), place.left(), place.right());
         ScrollAxis(*list, "contentY", "contentHeight", list->height(), place.top(), place.bottom());
+    }
+}
+
+void AwaitDisplay(const std::function<bool()>& hasAnswered)
+{
+    for (int attempt = 0; attempt < 1000 && !hasAnswered(); ++attempt) {
+        QThread::msleep(5);
+        QGuiApplication::sync();
     }
 }
 
@@ -61,7 +70,8 @@ void Player::PrepareProcess(bool wantsDisplay)
         qputenv("QT_QUICK_BACKEND", "software");
 }
 
-Player::Player(Engine& engine, ManualClock& clock) : engine(engine), clock(clock), window(engine.stage.Window())
+Player::Player(Engine& engine, ManualClock& clock)
+    : engine(engine), clock(clock), window(engine.stage.Window())
 {
     window.installEventFilter(this);
 }
@@ -163,22 +173,15 @@ void Player::Drag(QQuickItem& from, QQuickItem& to)
 void Player::Resize(QSize pixels)
 {
     window.resize(pixels);
-    window.contentItem()->setSize(pixels);
     // A window that is on a display learns its new size from there.
-    for (int attempt = 0; attempt < 200 && window.size() != pixels; ++attempt) {
-        QThread::msleep(5);
-        QCoreApplication::processEvents();
-    }
+    AwaitDisplay([&] { return window.size() == pixels; });
     RunFrame();
 }
 
 QImage Player::Screenshot()
 {
     window.show();
-    for (int attempt = 0; attempt < 1000 && !window.isExposed(); ++attempt) {
-        QThread::msleep(5);
-        QCoreApplication::processEvents();
-    }
+    AwaitDisplay([&] { return window.isExposed(); });
     LayOut();
     return window.grabWindow();
 }

@@ -4,13 +4,14 @@
 
 #include <QImage>
 
-// Runs an engine's frames by a manual clock and works its controls with real pointer events. Whatever cannot be
-// done throws std::runtime_error. The window is drawn only for a screenshot.
+// Runs an engine's frames by a manual clock and works its controls with real pointer events. Whatever cannot
+// be done throws std::runtime_error. The window is drawn only for a screenshot.
 class Player : public QObject {
 public:
     static constexpr TimeSpan DEFAULT_FRAME_LENGTH = TimeSpan(1s) / 60 + TimeSpan(1);
 
-    // Chooses the platform before the application object is made. Without a display, pictures lack the 3D view.
+    // Chooses the platform before the application object is made. Without a display, pictures lack the 3D
+    // view.
     static void PrepareProcess(bool wantsDisplay);
 
     Player(Engine& engine, ManualClock& clock);

@@ -41,7 +41,8 @@ bool TakeWords(ScriptLine& line, std::initializer_list<std::string_view> words)
 
 Playtest::Playtest(const std::filesystem::path& file, std::filesystem::path dataFolder)
     : file(file), firstDataFolder(absolute(dataFolder)), dataFolder(firstDataFolder), lines(ReadScript(file)),
-      settings(DefaultSettings()), progress(SharedBetweenProcesses<Progress>()), log(std::tmpfile(), &std::fclose)
+      settings(DefaultSettings()), progress(SharedBetweenProcesses<Progress>()),
+      log(std::tmpfile(), &std::fclose)
 {
     std::filesystem::create_directories(firstDataFolder);
     progress->frameLength = Player::DEFAULT_FRAME_LENGTH;
@@ -121,7 +122,8 @@ try {
         fmt::print(log.get(), "{}\n", line.text);
         std::fflush(log.get());
     });
-    const bool takesPictures = std::ranges::any_of(lines, [](const auto& line) { return StartsWith(line, {"shot"}); });
+    const bool takesPictures =
+        std::ranges::any_of(lines, [](const auto& line) { return StartsWith(line, {"shot"}); });
     GameRun run(progress->clock, SEED + starts, dataFolder, settings, takesPictures);
     run.Start(progress->frameLength);
 
@@ -184,7 +186,8 @@ std::string Playtest::LogSoFar() const
 {
     const int descriptor = fileno(log.get());
     std::string text(static_cast<std::size_t>(lseek(descriptor, 0, SEEK_END)), '\0');
-    text.resize(static_cast<std::size_t>(std::max<ssize_t>(0, pread(descriptor, text.data(), text.size(), 0))));
+    text.resize(
+        static_cast<std::size_t>(std::max<ssize_t>(0, pread(descriptor, text.data(), text.size(), 0))));
     return text;
 }
 

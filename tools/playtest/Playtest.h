@@ -10,8 +10,8 @@
 
 class GameRun;
 
-// Plays a script. Each run of the game is a process of its own, so that it begins with nothing in memory and can
-// really be killed; it plays the lines from its `start` up to its `quit` or `kill`.
+// Plays a script. Each run of the game is a process of its own, so that it begins with nothing in memory and
+// can really be killed; it plays the lines from its `start` up to its `quit` or `kill`.
 class Playtest {
 public:
     Playtest(const std::filesystem::path& file, std::filesystem::path dataFolder);

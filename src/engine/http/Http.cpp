@@ -45,7 +45,8 @@ Http::~Http() = default;
 void Http::Send(HttpRequest request, std::function<void(HttpResponse)> onDone)
 {
     const auto report = [&dispatcher = dispatcher, onDone = std::move(onDone)](HttpResponse response) {
-        dispatcher.Enqueue([onDone, response = std::move(response)]() mutable { onDone(std::move(response)); });
+        dispatcher.Enqueue(
+            [onDone, response = std::move(response)]() mutable { onDone(std::move(response)); });
     };
 
     const QUrl url(QString::fromStdString(request.url));
@@ -57,8 +58,8 @@ void Http::Send(HttpRequest request, std::function<void(HttpResponse)> onDone)
     QNetworkRequest message(url);
     if (request.body)
         message.setHeader(QNetworkRequest::ContentTypeHeader, "application/json");
-    QNetworkReply* reply =
-        request.body ? network->put(message, QByteArray::fromStdString(*request.body)) : network->get(message);
+    QNetworkReply* reply = request.body ? network->put(message, QByteArray::fromStdString(*request.body))
+                                        : network->get(message);
 
     struct Transfer {
         BackgroundWork::Ticket ticket;
@@ -75,13 +76,14 @@ void Http::Send(HttpRequest request, std::function<void(HttpResponse)> onDone)
     });
     timer->start(request.timeLimit);
 
-    QObject::connect(reply, &QNetworkReply::readyRead, reply, [=, onProgress = std::move(request.onProgress)] {
-        transfer->tooLong = reply->bytesAvailable() > maxBytes;
-        if (transfer->tooLong)
-            reply->abort();
-        else if (onProgress)
-            Log::Attempt([&] { onProgress(reply->bytesAvailable()); });
-    });
+    QObject::connect(reply, &QNetworkReply::readyRead, reply,
+                     [=, onProgress = std::move(request.onProgress)] {
+                         transfer->tooLong = reply->bytesAvailable() > maxBytes;
+                         if (transfer->tooLong)
+                             reply->abort();
+                         else if (onProgress)
+                             Log::Attempt([&] { onProgress(reply->bytesAvailable()); });
+                     });
     const auto finish = [=] {
         timer->stop();
         report(Outcome(*reply, maxBytes, transfer->timedOut, transfer->tooLong));

@@ -14,7 +14,8 @@
 class Component : public GuardedItem
 #ifdef Q_MOC_RUN
     // The QML tools know only bases that have a meta-object of their own.
-    , public QQuickItem
+    ,
+                  public QQuickItem
 #endif
 {
     Q_OBJECT
@@ -24,17 +25,35 @@ public:
     explicit Component(QQuickItem* parent = nullptr);
     ~Component() override;
 
-    bool IsActive() const { return isActive; }
-    bool IsDestroyed() const { return phase == Phase::DESTROYED; }
+    bool IsActive() const
+    {
+        return isActive;
+    }
+    bool IsDestroyed() const
+    {
+        return phase == Phase::DESTROYED;
+    }
 
-    bool IsComponentEnabled() const { return isComponentEnabled; }
+    bool IsComponentEnabled() const
+    {
+        return isComponentEnabled;
+    }
     void SetComponentEnabled(bool enabled);
 
     // A routine runs at once up to its first wait. Hiding or destroying the component ends it.
     RoutineId StartRoutine(Routine routine);
-    void StopRoutine(RoutineId id) { routines.Stop(id); }
-    void StopAllRoutines() { routines.StopAll(); }
-    bool IsRoutineRunning(RoutineId id) const { return routines.IsRunning(id); }
+    void StopRoutine(RoutineId id)
+    {
+        routines.Stop(id);
+    }
+    void StopAllRoutines()
+    {
+        routines.StopAll();
+    }
+    bool IsRoutineRunning(RoutineId id) const
+    {
+        return routines.IsRunning(id);
+    }
 
 protected:
     // Once, shown or not, when everything created with it exists and has its scene data.

@@ -38,7 +38,8 @@ QQuickItem& Scene::Create(QQmlComponent* prefab, QQuickItem* parent, const QVari
         throw std::invalid_argument("The scene gives no template to instantiate.");
     const std::size_t first = components.size();
     QQmlContext* context = prefab->creationContext();
-    auto* item = qobject_cast<QQuickItem*>(prefab->beginCreate(context ? context : prefab->engine()->rootContext()));
+    auto* item =
+        qobject_cast<QQuickItem*>(prefab->beginCreate(context ? context : prefab->engine()->rootContext()));
     if (!item)
         throw std::runtime_error("Cannot instantiate a template: " + prefab->errorString().toStdString());
     item->setParent(parent);

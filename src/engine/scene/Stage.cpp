@@ -32,7 +32,8 @@ void Stage::Fit()
     const QSizeF pixels = window.size();
     if (pixels.isEmpty())
         return;
-    const double scale = std::min(pixels.width() / SMALLEST_SIZE.width(), pixels.height() / SMALLEST_SIZE.height());
+    const double scale =
+        std::min(pixels.width() / SMALLEST_SIZE.width(), pixels.height() / SMALLEST_SIZE.height());
     root->setScale(scale);
     root->setSize(pixels / scale);
     width = root->width();

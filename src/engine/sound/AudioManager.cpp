@@ -120,7 +120,9 @@ void AudioManager::SetAudioSuspended(bool suspended)
 
 bool AudioManager::IsPlaying(std::string_view name) const
 {
-    const auto plays = [name](const AudioSource& source) { return source.IsNamed(name) && source.IsPlaying(); };
+    const auto plays = [name](const AudioSource& source) {
+        return source.IsNamed(name) && source.IsPlaying();
+    };
     return std::ranges::any_of(musicSources, plays) || std::ranges::any_of(soundSources, plays);
 }
 

@@ -5,7 +5,8 @@
 
 #include <deque>
 
-// Plays the bundle's sounds and music by name. The clips "Name-1.wav", "Name-2.wav"... are variants of one name.
+// Plays the bundle's sounds and music by name. The clips "Name-1.wav", "Name-2.wav"... are variants of one
+// name.
 class AudioManager : public Component, public Single<AudioManager> {
     Q_OBJECT
     QML_ELEMENT

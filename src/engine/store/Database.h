@@ -13,7 +13,8 @@ struct sqlite3;
 
 class DatabaseError : public std::runtime_error {
 public:
-    DatabaseError(const std::string& message, bool isDamaged) : std::runtime_error(message), isDamaged(isDamaged)
+    DatabaseError(const std::string& message, bool isDamaged)
+        : std::runtime_error(message), isDamaged(isDamaged)
     {
     }
 
