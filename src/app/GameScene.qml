@@ -1,9 +1,12 @@
 import QtQuick
 import Marrowfield.Engine
+import Marrowfield.Vehicles
 
 // The main scene. What comes later is drawn above, and runs after, what comes earlier.
 Item {
     anchors.fill: parent
+
+    VehicleModelsManager {}
 
     AudioManager {
         music: ["MainGameMusic"]
