@@ -1,0 +1,21 @@
+#include "workshop/save/SavedState.h"
+
+#include "workshop/links/CampaignLink.h"
+
+int SavedState::CampaignProgress() const
+{
+    const CampaignLink* root = Scene::Find<CampaignLink>();
+    return root ? root->Progress() : campaignProgress;
+}
+
+void SavedState::SetCampaignProgress(int completedLevels)
+{
+    campaignProgress = completedLevels;
+    Scene::Use<CampaignLink>().SetProgress(completedLevels);
+}
+
+void SavedState::ResetToDefaults()
+{
+    static_cast<SavedRecords&>(*this) = {};
+    SetCampaignProgress(0);
+}
