@@ -58,6 +58,12 @@ function(add_layer name)
         DEPENDENCIES QtQuick ${lower_module} SOURCES ${sources} QML_FILES ${views} RESOURCES ${shaders})
     target_link_libraries(${name} PUBLIC ${name}_rules ${ARG_USES})
 
+    # By itself, moc would not notice a new header until an old one changes.
+    if(NOT "${sources}" STREQUAL "${${name}_known_sources}")
+        file(REMOVE ${CMAKE_CURRENT_BINARY_DIR}/${name}_autogen/timestamp)
+        set(${name}_known_sources "${sources}" CACHE INTERNAL "")
+    endif()
+
     # The generated type registration includes each header by its bare name.
     list(TRANSFORM sources REPLACE "/?[^/]+$" "" OUTPUT_VARIABLE folders)
     list(REMOVE_DUPLICATES folders)
