@@ -4,7 +4,6 @@
 
 namespace {
 
-constexpr int PART_ICON_SIZE = 128;
 constexpr int VEHICLE_ICON_WIDTH = 384, VEHICLE_ICON_HEIGHT = 256;
 
 // The metres that a battle picture spans. It grows more slowly than the hull, which keeps small vehicles

@@ -5,6 +5,8 @@
 
 // The pictures that the game shows of a model.
 
+inline constexpr int PART_ICON_SIZE = 128;
+
 Image PartIcon(const Model::Part& part);
 Image VehicleIcon(const Model& model);
 

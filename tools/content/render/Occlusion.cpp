@@ -7,7 +7,7 @@ namespace {
 constexpr int DIRECTIONS = 40;
 constexpr int MAP_SIZE = 224;
 constexpr double LOWEST_DIRECTION = -0.35;
-constexpr double DEEPEST_SHADE = 0.36;
+constexpr double DEEPEST_SHADE = 0.3;
 constexpr double GOLDEN_ANGLE = 2.399963;
 
 struct Tally {

@@ -5,7 +5,7 @@
 namespace {
 
 constexpr int SAMPLES = 3; // Along each side of a pixel.
-constexpr Vector SUNLIGHT{1.22, 1.12, 0.96}, SKYLIGHT{0.56, 0.62, 0.72}, GROUNDLIGHT{0.34, 0.30, 0.25};
+constexpr Vector SUNLIGHT{1.15, 1.08, 0.96}, SKYLIGHT{0.44, 0.5, 0.62}, GROUNDLIGHT{0.24, 0.22, 0.2};
 constexpr Vector RIMLIGHT{0.30, 0.36, 0.46}, OUTLINE{0.004, 0.004, 0.003};
 
 class Shader {
@@ -30,7 +30,8 @@ public:
         const double lit =
             facing > 0 ? shadows.Exposure(surface.position + normal * (2 * shadows.PixelSize()), 1) : 0;
         const Vector light = Mix(GROUNDLIGHT, SKYLIGHT, 0.5 + normal.y / 2) +
-                             SUNLIGHT * (facing * Mix(0.2, 1.0, lit)) + RIMLIGHT * Saturate(Dot(normal, rim));
+                             SUNLIGHT * (facing * Mix(0.12, 1.0, lit)) +
+                             RIMLIGHT * Saturate(Dot(normal, rim));
         const double gleam =
             std::pow(Saturate(Dot(normal, halfway)), 24) * lit * (surface.painted ? 0.2 : 0.55);
         return (surface.color * light + Mix(surface.color, SUNLIGHT, 0.2) * gleam) *
@@ -106,17 +107,18 @@ Image Blurred(Image image, int radius)
 
 Image GroundShadow(Mesh mesh, const Camera& camera)
 {
-    // What stands high, a gun above all, is drawn in so that the shadow stays under the vehicle.
-    mesh = mesh.Where([](Vector point) { return point.y - 1.4; });
+    // Only what is near the ground darkens it.
+    mesh = mesh.Where([](Vector point) { return point.y - 0.9; });
     for (Mesh::Vertex& vertex : mesh.vertices)
-        vertex.position = vertex.position * Vector{1.06, 0, 1.02};
+        vertex.position = vertex.position * Vector{1.05, 0, 0.95};
     DepthMap footprint(camera);
     footprint.Draw(mesh);
     Image shadow(camera.width, camera.height);
-    for (int y = 0; y < camera.height; ++y)
-        for (int x = 0; x < camera.width; ++x)
+    const int radius = std::max(1, camera.height / 64),
+              margin = 2 * radius; // It fades before the picture ends.
+    for (int y = margin; y < camera.height - margin; ++y)
+        for (int x = margin; x < camera.width - margin; ++x)
             shadow.At(x, y).alpha = footprint.TriangleAt(x, y) == DepthMap::NOTHING ? 0 : 0.55;
-    const int radius = std::max(1, camera.height / 64);
     return Blurred(Blurred(shadow, radius), radius);
 }
 

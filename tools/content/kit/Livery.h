@@ -1,0 +1,18 @@
+#pragma once
+
+#include "content/kit/Material.h"
+#include "content/render/Mesh.h"
+
+// A vehicle's paint.
+struct Livery {
+    Vector base{0.2, 0.2, 0.2};
+    std::vector<Vector> blotches;
+
+    Material Paint() const { return {base, true}; }
+
+    // Lays the blotches over whatever is painted, cutting triangles so that their edges are crisp.
+    Mesh Dappled(Mesh mesh) const;
+};
+
+// Makes paint uneven, faded on top and dusty near the ground.
+void Weather(Mesh& mesh);

@@ -1,0 +1,83 @@
+#include "content/kit/Plate.h"
+
+namespace {
+
+constexpr double WORN_WIDTH = 0.03;
+constexpr double WORN_BRIGHTNESS = 1.55;
+constexpr double COARSE = 100;
+
+// Where the lines of the grid fall along one side, from 0 to 1.
+std::vector<double> Stations(double length, double cellSize, bool wornStart, bool wornEnd)
+{
+    const int cells = std::max(1, int(std::lround(length / cellSize)));
+    const double margin = std::min(WORN_WIDTH / length, 0.3);
+    std::vector<double> stations{0};
+    if (wornStart)
+        stations.push_back(margin);
+    for (int i = 1; i < cells; ++i)
+        stations.push_back(double(i) / cells);
+    if (wornEnd)
+        stations.push_back(1 - margin);
+    stations.push_back(1);
+    return stations;
+}
+
+Vector Blend(const std::array<Vector, 4>& values, double u, double v)
+{
+    return Mix(Mix(values[0], values[1], u), Mix(values[3], values[2], u), v);
+}
+
+} // namespace
+
+Plate Plate::Flat(const std::array<Vector, 4>& corners, bool worn)
+{
+    Plate plate{corners};
+    plate.normals.fill(Unit(plate.Facing()));
+    plate.worn.fill(worn);
+    return plate;
+}
+
+bool Plate::Touches(Vector point) const
+{
+    for (int i = 0; i < 4; ++i) {
+        const Vector a = corners[i], b = corners[(i + 1) % 4];
+        if (Length(point - a) + Length(point - b) < Length(b - a) + 1e-7)
+            return true;
+    }
+    return false;
+}
+
+void Plate::Draw(const Sculptor& sculptor, double cellSize) const
+{
+    const auto edge = [this](int i) { return corners[(i + 1) % 4] - corners[i]; };
+    const auto longer = [&](int i) { return std::max(Length(edge(i)), Length(edge(i + 2))); };
+    std::vector<std::vector<Mesh::Vertex>> rows;
+    for (const double v : Stations(longer(1), cellSize, worn[0], worn[2])) {
+        rows.emplace_back();
+        for (const double u : Stations(longer(0), cellSize, worn[3], worn[1])) {
+            const Vector normal = Unit(Blend(normals, u, v));
+            Mesh::Vertex vertex{Blend(corners, u, v), normal, {1, 1, 1}};
+            const bool onEdge[] = {v == 0, u == 1, v == 1, u == 0};
+            for (int i = 0; i < 4; ++i) {
+                if (onEdge[i] && worn[i]) {
+                    vertex.normal = vertex.normal + Unit(Cross(edge(i), normal)) * 0.7;
+                    vertex.color = Vector{1, 1, 1} * WORN_BRIGHTNESS;
+                }
+            }
+            rows.back().push_back(vertex);
+        }
+    }
+    sculptor.Sheet(rows);
+}
+
+void Plate::DrawSolid(const Sculptor& sculptor, double thickness) const
+{
+    Draw(sculptor);
+    const Vector depth = Unit(Facing()) * -thickness;
+    Flat({corners[3] + depth, corners[2] + depth, corners[1] + depth, corners[0] + depth})
+        .Draw(sculptor, COARSE);
+    for (int i = 0; i < 4; ++i) {
+        const Vector a = corners[i], b = corners[(i + 1) % 4];
+        sculptor.Face({b, a, a + depth, b + depth});
+    }
+}
