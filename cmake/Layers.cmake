@@ -14,7 +14,8 @@ endif()
 function(use_qt target)
     target_link_libraries(${target} PUBLIC precompiled)
     target_precompile_headers(${target} REUSE_FROM precompiled)
-    set_target_properties(${target} PROPERTIES AUTOMOC ON)
+    # Where <concepts> is the first standard header, moc stumbles over it; its include guard keeps it out.
+    set_target_properties(${target} PROPERTIES AUTOMOC ON AUTOMOC_MOC_OPTIONS -D_GLIBCXX_CONCEPTS)
 endfunction()
 
 # add_layer(<name> [USES <layer>] [LINKS <library>...] [RULES <glob>...])

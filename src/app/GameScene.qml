@@ -1,12 +1,16 @@
 import QtQuick
 import Marrowfield.Engine
+import Marrowfield.Core
 import Marrowfield.Vehicles
 import Marrowfield.Workshop
+import Marrowfield.App
 
 // The main scene. What comes later is drawn above, and runs after, what comes earlier.
 Item {
     anchors.fill: parent
 
+    CrystalsController {}
+    CurrencyControllerView {}
     VehicleModelsManager {}
     SavedState {}
     SaveData {}
@@ -16,4 +20,8 @@ Item {
         sounds: ["ButtonSound", "BuyUpgradeSound", "BuyUpgradeCompleteSound", "ItemUnlockSound", "MoneyEarnSound",
                  "BoostUseSound", "WheelSpinSound", "WheelRewardSound"]
     }
+
+    FirstWindowView {}
+
+    AnimationPoolView {}
 }

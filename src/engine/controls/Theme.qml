@@ -33,6 +33,11 @@ QtObject {
     readonly property color coins: "#ffd45a"
     readonly property color crystals: "#c3b2ff"
 
+    // The colour of an amount that stands behind this icon.
+    function colorOf(icon: string): color {
+        return icon === "cash" ? cash : icon === "coins" ? coins : icon === "crystal" ? crystals : text
+    }
+
     readonly property string headingFont: "Allerta"
     readonly property string headingStyle: "Stencil"
     readonly property string bodyFont: "Roboto Condensed"

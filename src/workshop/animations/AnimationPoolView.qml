@@ -1,0 +1,19 @@
+import QtQuick
+import Marrowfield.Engine
+import Marrowfield.Workshop
+
+// Covers the screen and takes no input. Place it above the windows.
+AnimationPool {
+    anchors.fill: parent
+
+    currencyGenerateAnimationPrefab: Component {
+        IconTextAnimationContainerView { textSize: Theme.textTitle; rise: 130; spread: 26 }
+    }
+    buildTextAnimationPrefab: Component {
+        IconTextAnimationContainerView { rise: 64; spread: 18 }
+    }
+    currencyFlowAnimation: flow
+
+    CurrencyFlowAnimationView { id: flow; anchors.centerIn: parent }
+    CurrencyFlowAnimationView { anchors.centerIn: parent; effectName: "CoinAnimation"; currencyIcon: "coins" }
+}

@@ -1,0 +1,6 @@
+import QtQuick
+import Marrowfield.Workshop
+
+CurrencyFlowAnimation {
+    instancePrefab: Component { CurrencyBurstView {} }
+}

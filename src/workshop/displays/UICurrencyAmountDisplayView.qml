@@ -1,0 +1,22 @@
+import QtQuick
+import Marrowfield.Engine
+import Marrowfield.Core
+import Marrowfield.Workshop
+
+// A top bar's balance. Collected currency flies to its icon.
+UICurrencyAmountDisplay {
+    id: display
+
+    implicitWidth: 176
+    implicitHeight: Theme.touchSize
+
+    Counter {
+        anchors.fill: parent
+        icon: display._currencyIcon
+        iconName: "_currencyIcon"
+        text: display._display
+        textName: "_display"
+        textColor: Theme.colorOf(icon)
+    }
+    FlowTarget { width: display.height; height: width }
+}
