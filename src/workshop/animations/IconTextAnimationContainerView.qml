@@ -18,6 +18,8 @@ IconTextAnimationContainer {
         container: animation
         icon: animation.icon
         color: Theme.colorOf(icon)
-        drift: animation.spread * animation.lane
+        // Beside an edge of the screen, a long text drifts inwards instead.
+        drift: Math.max(width / 2 - animation.x,
+                        Math.min(animation.spread * animation.lane, animation.parent.width - animation.x - width / 2))
     }
 }
