@@ -1,0 +1,68 @@
+#pragma once
+
+#include "engine/scene/Scene.h"
+#include "vehicles/look/Box.h"
+#include "workshop/camera/OrbitAngles.h"
+
+#include <QEasingCurve>
+#include <QVector2D>
+
+// Orbits the workshop's camera around the vehicle, or around the part that was last bought.
+class NewCameraController : public Component, public Single<NewCameraController> {
+    Q_OBJECT
+    QML_ELEMENT
+
+    SCENE_DATA(float, initYaw)
+    SCENE_DATA(float, initPitch)
+    SCENE_DATA(float, tweenDuration, 0.5f)
+    SCENE_DATA(QEasingCurve, interpolationCurve)
+    SCENE_DATA(float, defaultOrbitDistance, 5)
+    SCENE_DATA(QVector3D, defaultOrigin, 0, 0.75f, 0)
+    SCENE_DATA(float, distanceFactor, 2)
+    // The limits of the distance from a part.
+    SCENE_DATA(float, minDistance)
+    SCENE_DATA(float, maxDistance, 1000)
+    // How far the camera stays from the box around the vehicle.
+    SCENE_DATA(float, clearance)
+
+    STATE(QVector3D, cameraPosition)
+    STATE(QQuaternion, cameraRotation)
+
+public:
+    bool IsInHomeView() const;
+    // Keeps the direction of the view.
+    void SetHomeView(bool force);
+    void ResetToDefaultPosition();
+    // Glides to the parts at and below the item; null goes home.
+    void SetTarget(QQuickItem* nextTargetObj);
+    // One degree for each unit; y points up.
+    void Orbit(QVector2D inputVec);
+    void TweenCoords(QVector3D origin, QVector3D position, QQuaternion rotation);
+
+    bool viewZoomEnabled = true;
+
+private:
+    struct Pose {
+        QVector3D origin;
+        QVector3D position;
+        QQuaternion rotation;
+    };
+
+    void OnCreate() override;
+    void OnFirstFrame() override { SetHomeView(true); }
+    void OnFrame() override;
+
+    void GlideTo(QVector3D origin, float newDistance);
+    void ShowPose();
+    QVector3D PositionOutsideVehicle() const;
+
+    OrbitAngles angles;
+    float distance = 1;
+    QPointer<QQuickItem> targetObj;
+
+    Pose current;
+    Pose start;
+    Pose target;
+    bool isTweening = false;
+    float t = 0;
+};
