@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import Marrowfield.Engine
 import Marrowfield.Workshop
@@ -11,7 +12,7 @@ CurrencyBurst {
     readonly property int flightTime: 480
     readonly property int stagger: 35
     readonly property int totalTime: scatterTime + flightTime + count * stagger
-    property real time: 0
+    property real time
 
     NumberAnimation on time { from: 0; to: burst.totalTime; duration: burst.totalTime; onFinished: burst.Finish() }
 

@@ -11,7 +11,7 @@ IconLabel {
     // Sideways, so that texts which follow each other closely stay readable.
     property real drift: 0
     property alias duration: flight.duration
-    property real progress: 0
+    property real progress
 
     readonly property real eased: 1 - Math.pow(1 - progress, 2)
 

@@ -5,7 +5,13 @@ import Marrowfield.Workshop
 CurrencyController {
     id: controller
 
-    readonly property var boostIcons: [2, 4, 6, 8, 10].map(multiplier => ({ multiplier, icon: "boost-x" + multiplier }))
+    readonly property var boostIcons: [
+        { multiplier: 2, icon: "boost-x2" },
+        { multiplier: 4, icon: "boost-x4" },
+        { multiplier: 6, icon: "boost-x6" },
+        { multiplier: 8, icon: "boost-x8" },
+        { multiplier: 10, icon: "boost-x10" }
+    ]
 
     currencyProducer: producer
 

@@ -3,6 +3,7 @@
 #include "core/numbers/MathUtils.h"
 #include "engine/log/Log.h"
 #include "engine/text/StringUtils.h"
+#include "workshop/team/CampaignTeam.h"
 
 #include <fmt/format.h>
 
@@ -18,7 +19,6 @@ namespace SaveFormat {
 namespace {
 
 constexpr BoostId PRESTIGE_ID = 0;
-constexpr int TEAM_SLOTS = 9;
 
 [[noreturn]] void Refuse(std::string_view text, std::string_view expected)
 {
@@ -93,7 +93,8 @@ std::optional<TeamMember> TryReadTeamMember(std::string_view item)
         return std::nullopt;
     const int slot = TryParse<int>(fields[0]).value_or(-1);
     const int type = TryParse<int>(fields[1]).value_or(-1);
-    if (slot < 0 || slot >= TEAM_SLOTS || type < int(VehicleType::PANZER1) || type > int(VehicleType::TIGER2))
+    if (slot < 0 || slot >= CampaignTeam::TOTAL_TEAM_SLOTS || type < int(VehicleType::PANZER1) ||
+        type > int(VehicleType::TIGER2))
         return std::nullopt;
     return TeamMember{slot, static_cast<VehicleType>(type)};
 }
