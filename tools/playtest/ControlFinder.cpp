@@ -30,14 +30,26 @@ bool IsComponent(const QQuickItem& item)
     return qobject_cast<const Component*>(&item);
 }
 
+// A component may lend a control, such as its opener, to a place elsewhere on the screen.
+QList<QQuickItem*> ItemsBelow(const QQuickItem& parent)
+{
+    QList<QQuickItem*> items = parent.childItems();
+    if (IsComponent(parent))
+        for (QObject* child : parent.children())
+            if (auto* item = qobject_cast<QQuickItem*>(child); item && item->parentItem() != &parent)
+                items.append(item);
+    return items;
+}
+
 void Collect(const QQuickItem& parent, const QString& name, const char* className,
              std::vector<QQuickItem*>& matches)
 {
-    for (QQuickItem* child : parent.childItems()) {
+    for (QQuickItem* child : ItemsBelow(parent)) {
         const auto* component = qobject_cast<const Component*>(child);
         if (component && component->IsDestroyed())
             continue;
-        if (child->objectName() == name || (component && child->inherits(className)))
+        const bool isMatch = child->objectName() == name || (component && child->inherits(className));
+        if (isMatch && std::ranges::find(matches, child) == matches.end())
             matches.push_back(child);
         Collect(*child, name, className, matches);
     }
