@@ -3,6 +3,7 @@
 #include "workshop/displays/UICurrencyAmountDisplay.h"
 #include "workshop/displays/UICurrencyProductionDisplay.h"
 #include "workshop/economy/CurrencyController.h"
+#include "workshop/screen/MainUI.h"
 
 // The economy on its own: starts cash and binds the top bar and the tap button to it.
 class FirstWindow : public Component {
@@ -14,7 +15,7 @@ class FirstWindow : public Component {
         Currency& cash = CurrencyController::Instance()->Cash();
         cash.ResetToDefault();
         cash.BaseProduction = 1;
-        Scene::Find<UICurrencyAmountDisplay>()->SetCurrency(cash);
+        MainUI::Instance()->topBarUiCurrencyDisplay->SetCurrency(cash);
         Scene::Find<UICurrencyProductionDisplay>()->SetCurrency(cash);
         CurrencyController::GetCurrencyGenerator()->SetCurrency(cash);
     }

@@ -21,7 +21,8 @@ Item {
                  "BoostUseSound", "WheelSpinSound", "WheelRewardSound"]
     }
 
-    FirstWindowView {}
+    MainUIView { id: workshop }
+    FirstWindow {}
 
     AnimationPoolView {}
 }

@@ -34,6 +34,7 @@ void MainUI::Close()
 
 void MainUI::OnCreate()
 {
+    coinsDisplay->SetCurrency(CurrencyController::Instance()->Coins());
     UpdateUI();
 }
 

@@ -14,6 +14,7 @@ class MainUI : public Component, public Single<MainUI> {
     QML_ELEMENT
 
     SCENE_DATA(UICurrencyDisplay*, topBarUiCurrencyDisplay)
+    SCENE_DATA(UICurrencyDisplay*, coinsDisplay)
     SCENE_DATA(UICurrencyProductionDisplay*, productionDisplay)
 
     STATE(bool, isOpen, true)

@@ -20,95 +20,94 @@ MainUI {
 
     anchors.fill: parent
     topBarUiCurrencyDisplay: topBar.currencyDisplay
+    coinsDisplay: topBar.coinsDisplay
     productionDisplay: topBar.productionDisplay
 
-    data: [
+    Item {
+        objectName: "root"
+        anchors.fill: parent
+        visible: screen.isOpen
+
         Item {
-            objectName: "root"
+            id: stage
+
+            y: topBar.height
+            width: topBar.width
+            height: (Stage.isLandscape ? parent.height : panel.y) - y
+
+            Rectangle { anchors.fill: parent; color: Theme.steel }
+
+            Rail {
+                id: leftRail
+
+                anchors { left: parent.left; top: parent.top; margins: Theme.gap - 2 }
+                room: viewButtonSlot.y - y - Theme.gapSmall
+                transformOrigin: Item.TopLeft
+
+                RailSlot { id: boostSlot }
+                RailSlot { id: timeWarpSlot }
+                RailSlot { id: rouletteSlot; visible: !screen.isEventShown }
+                RailSlot { id: dailyRewardSlot }
+                RailSlot { id: blitzSlot }
+                RailSlot { id: clickerSlot }
+            }
+            Rail {
+                id: rightRail
+
+                anchors { right: parent.right; top: parent.top; margins: Theme.gap - 2 }
+                room: tapButton.y - y - Theme.gapSmall
+                transformOrigin: Item.TopRight
+
+                RailSlot { id: vehiclesSlot; visible: !screen.isEventShown }
+                RailSlot { id: prestigeSlot; visible: !screen.isEventShown }
+                RailSlot { id: storeSlot }
+                RailSlot { id: eventSlot }
+                RailSlot { id: offerSlot }
+            }
+
+            Item {
+                id: viewButtonSlot
+
+                anchors { left: parent.left; bottom: parent.bottom; margins: Theme.gap; leftMargin: Theme.gapLarge }
+                width: Theme.touchSize + 4
+                height: width
+            }
+            Item {
+                anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom; margins: Theme.gap }
+                width: 170
+                height: 60
+
+                Item { id: campaignSlot; anchors.fill: parent; visible: !screen.isEventShown }
+                Item { id: leaveEventSlot; anchors.fill: parent; visible: screen.isEventShown }
+            }
+            CurrencyGeneratorView {
+                id: tapButton
+                anchors { right: parent.right; bottom: parent.bottom; margins: Theme.gap }
+            }
+        }
+
+        // Its slots: boostIndicatorSlot (about 150 x 28), storeButtonSlot and settingsSlot (44 x 44).
+        WorkshopTopBar {
+            id: topBar
+
+            width: Stage.isLandscape ? panel.x : parent.width
+            screen: screen
+        }
+        Rectangle {
+            id: panel
+
+            anchors { right: parent.right; bottom: parent.bottom }
+            width: Stage.isLandscape ? Math.min(540, parent.width * 0.48) : parent.width
+            height: Stage.isLandscape ? parent.height : Math.round(parent.height * 0.41)
+            color: Theme.panel
+        }
+
+        // The windows. A later one lies above an earlier one.
+        Item {
+            id: windows
+
             anchors.fill: parent
-            visible: screen.isOpen
-
-            Item {
-                id: stage
-
-                y: topBar.height
-                width: topBar.width
-                height: (Stage.isLandscape ? parent.height : panel.y) - y
-
-                Rectangle { anchors.fill: parent; color: Theme.steel }
-
-                Rail {
-                    id: leftRail
-
-                    anchors { left: parent.left; top: parent.top; margins: Theme.gap - 2 }
-                    room: viewButtonSlot.y - y - Theme.gapSmall
-                    transformOrigin: Item.TopLeft
-
-                    RailSlot { id: boostSlot }
-                    RailSlot { id: timeWarpSlot }
-                    RailSlot { id: rouletteSlot; visible: !screen.isEventShown }
-                    RailSlot { id: dailyRewardSlot }
-                    RailSlot { id: blitzSlot }
-                    RailSlot { id: clickerSlot }
-                }
-                Rail {
-                    id: rightRail
-
-                    anchors { right: parent.right; top: parent.top; margins: Theme.gap - 2 }
-                    room: tapButton.y - y - Theme.gapSmall
-                    transformOrigin: Item.TopRight
-
-                    RailSlot { id: vehiclesSlot; visible: !screen.isEventShown }
-                    RailSlot { id: prestigeSlot; visible: !screen.isEventShown }
-                    RailSlot { id: storeSlot }
-                    RailSlot { id: eventSlot }
-                    RailSlot { id: offerSlot }
-                }
-
-                Item {
-                    id: viewButtonSlot
-
-                    anchors { left: parent.left; bottom: parent.bottom; margins: Theme.gap; leftMargin: Theme.gapLarge }
-                    width: Theme.touchSize + 4
-                    height: width
-                }
-                Item {
-                    anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom; margins: Theme.gap }
-                    width: 170
-                    height: 60
-
-                    Item { id: campaignSlot; anchors.fill: parent; visible: !screen.isEventShown }
-                    Item { id: leaveEventSlot; anchors.fill: parent; visible: screen.isEventShown }
-                }
-                CurrencyGeneratorView {
-                    id: tapButton
-                    anchors { right: parent.right; bottom: parent.bottom; margins: Theme.gap }
-                }
-            }
-
-            // Its slots: boostIndicatorSlot (about 150 x 28), storeButtonSlot and settingsSlot (44 x 44).
-            WorkshopTopBar {
-                id: topBar
-
-                width: Stage.isLandscape ? panel.x : parent.width
-                screen: screen
-            }
-            Rectangle {
-                id: panel
-
-                anchors { right: parent.right; bottom: parent.bottom }
-                width: Stage.isLandscape ? Math.min(540, parent.width * 0.48) : parent.width
-                height: Stage.isLandscape ? parent.height : Math.round(parent.height * 0.41)
-                color: Theme.panel
-            }
-
-            // The windows. A later one lies above an earlier one.
-            Item {
-                id: windows
-
-                anchors.fill: parent
-            }
-        },
-        Blocker { objectName: "uiBlock"; visible: screen.isBlocked }
-    ]
+        }
+    }
+    Blocker { objectName: "uiBlock"; visible: screen.isBlocked }
 }

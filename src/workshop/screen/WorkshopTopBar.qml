@@ -9,6 +9,7 @@ Rectangle {
 
     required property MainUI screen
     readonly property alias currencyDisplay: currencyDisplay
+    readonly property alias coinsDisplay: coinsDisplay
     readonly property alias productionDisplay: productionDisplay
     readonly property alias boostIndicatorSlot: boostIndicatorSlot
     readonly property alias storeButtonSlot: storeButtonSlot
@@ -37,7 +38,13 @@ Rectangle {
             Layout.maximumWidth: 240
         }
         Item { Layout.fillWidth: Stage.isLandscape; visible: Stage.isLandscape }
-        TopBarCoins { Layout.preferredWidth: 134; Layout.preferredHeight: 38 }
+        UICurrencyAmountDisplayView {
+            id: coinsDisplay
+
+            objectName: "coinsDisplay"
+            Layout.preferredWidth: 134
+            Layout.preferredHeight: 38
+        }
         TopBarCrystals { Layout.preferredWidth: 108; Layout.preferredHeight: 38 }
         Item { id: storeButtonSlot; implicitWidth: Theme.touchSize; implicitHeight: Theme.touchSize }
         Item { id: settingsSlot; implicitWidth: Theme.touchSize; implicitHeight: Theme.touchSize }
