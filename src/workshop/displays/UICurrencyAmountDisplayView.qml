@@ -7,6 +7,9 @@ import Marrowfield.Workshop
 UICurrencyAmountDisplay {
     id: display
 
+    // Only this icon flies here. Without one, every icon does that has no other place.
+    property alias flowIcon: target.icon
+
     implicitWidth: 176
     implicitHeight: Theme.touchSize
 
@@ -18,5 +21,5 @@ UICurrencyAmountDisplay {
         textName: "_display"
         textColor: Theme.colorOf(icon)
     }
-    FlowTarget { width: display.height; height: width }
+    FlowTarget { id: target; width: display.height; height: width }
 }

@@ -1,6 +1,7 @@
 #include "workshop/screen/MainUI.h"
 
 #include "engine/sound/AudioManager.h"
+#include "vehicles/look/ProgressController.h"
 #include "workshop/economy/CurrencyController.h"
 
 void MainUI::GenerateUI(VehicleMaterialController&, Currency& currency)
@@ -18,7 +19,9 @@ void MainUI::UpdateUI()
 
 void MainUI::UpdateMainUI()
 {
-    progressText = "0%";
+    progress = ProgressController::Progress();
+    if (const int percent = static_cast<int>(progress * 100); shownPercent.Changed(percent))
+        progressText = std::to_string(percent) + "%";
 }
 
 void MainUI::Open()

@@ -43,4 +43,6 @@ public:
 private:
     void OnCreate() override;
     void OnFrame() override;
+
+    Memo<int> shownPercent;
 };

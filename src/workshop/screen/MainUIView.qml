@@ -35,13 +35,13 @@ MainUI {
             width: topBar.width
             height: (Stage.isLandscape ? parent.height : panel.y) - y
 
-            Rectangle { anchors.fill: parent; color: Theme.steel }
+            WorkshopStage { anchors.fill: parent; topInset: 0; sideInset: 70; bottomInset: 60 }
 
             Rail {
                 id: leftRail
 
                 anchors { left: parent.left; top: parent.top; margins: Theme.gap - 2 }
-                room: viewButtonSlot.y - y - Theme.gapSmall
+                room: viewButton.y - y - Theme.gapSmall
                 transformOrigin: Item.TopLeft
 
                 RailSlot { id: boostSlot }
@@ -65,12 +65,9 @@ MainUI {
                 RailSlot { id: offerSlot }
             }
 
-            Item {
-                id: viewButtonSlot
-
+            UIViewChangeButtonView {
+                id: viewButton
                 anchors { left: parent.left; bottom: parent.bottom; margins: Theme.gap; leftMargin: Theme.gapLarge }
-                width: Theme.touchSize + 4
-                height: width
             }
             Item {
                 anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom; margins: Theme.gap }

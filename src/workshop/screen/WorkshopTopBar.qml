@@ -42,6 +42,7 @@ Rectangle {
             id: coinsDisplay
 
             objectName: "coinsDisplay"
+            flowIcon: "coins"
             Layout.preferredWidth: 134
             Layout.preferredHeight: 38
         }
