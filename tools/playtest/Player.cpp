@@ -1,5 +1,6 @@
 #include "playtest/Player.h"
 
+#include "engine/geometry/ScrollRectExtensions.h"
 #include "engine/loading/UILoadingPanel.h"
 #include "engine/popup/UIPopup.h"
 #include "playtest/ControlFinder.h"
@@ -24,24 +25,15 @@ void Polish(QQuickItem& item)
     item.ensurePolished();
 }
 
-void ScrollAxis(QQuickItem& list, const char* position, const char* contentSize, qreal viewSize, qreal from,
-                qreal to)
-{
-    const qreal range = list.property(contentSize).toReal() - viewSize;
-    if (range <= 0 || (from >= 0 && to <= viewSize))
-        return;
-    const qreal centred = list.property(position).toReal() + (from + to - viewSize) / 2;
-    list.setProperty(position, std::clamp(centred, 0.0, range));
-}
-
 void ScrollIntoView(const QQuickItem& control)
 {
     for (QQuickItem* list = control.parentItem(); list; list = list->parentItem()) {
-        if (!list->inherits("QQuickFlickable"))
+        if (!list->inherits("QQuickFlickable") ||
+            list->boundingRect().contains(control.mapRectToItem(list, control.boundingRect())))
             continue;
-        const QRectF place = control.mapRectToItem(list, control.boundingRect());
-        ScrollAxis(*list, "contentX", "contentWidth", list->width(), place.left(), place.right());
-        ScrollAxis(*list, "contentY", "contentHeight", list->height(), place.top(), place.bottom());
+        const QPointF position = ScrollRectExtensions::GetSnapToPositionToBringChildIntoView(*list, control);
+        list->setProperty("contentX", position.x());
+        list->setProperty("contentY", position.y());
     }
 }
 

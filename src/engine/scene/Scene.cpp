@@ -75,6 +75,15 @@ void Scene::Destroy(QQuickItem* item)
     Current().destroyed.emplace_back(item);
 }
 
+void Scene::DestroyAfter(QQuickItem* item, float seconds)
+{
+    const auto destroyLater = [](QPointer<QQuickItem> item, float seconds) -> Routine {
+        co_await Wait(seconds);
+        Destroy(item);
+    };
+    Current().delayedDestructions.Start(destroyLater(item, seconds), Current().frameNumber);
+}
+
 void Scene::EndComponents(QQuickItem& item)
 {
     if (auto* component = qobject_cast<Component*>(&item); component && !component->IsDestroyed()) {
@@ -112,6 +121,7 @@ void Scene::RunFrame(float frameTime)
             component.routines.Step(frameNumber, frameTime);
     });
 
+    delayedDestructions.Step(frameNumber, frameTime);
     for (const QPointer<QQuickItem>& item : std::exchange(destroyed, {}))
         delete item.data();
     std::erase(components, nullptr);

@@ -23,6 +23,7 @@ public:
 
     // Hides the item and ends its components at once; the memory goes at the end of the frame.
     static void Destroy(QQuickItem* item);
+    static void DestroyAfter(QQuickItem* item, float seconds);
 
     // The first component, shown or not, that is or implements the type; null when there is none.
     template <class Type>
@@ -78,6 +79,7 @@ private:
     // A removed component leaves a null until the end of the frame.
     std::vector<Component*> components;
     std::vector<QPointer<QQuickItem>> destroyed;
+    RoutineRunner delayedDestructions;
     std::uint64_t frameNumber = 0;
 };
 

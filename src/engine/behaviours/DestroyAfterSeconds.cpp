@@ -1,0 +1,6 @@
+#include "engine/behaviours/DestroyAfterSeconds.h"
+
+void DestroyAfterSeconds::OnCreate()
+{
+    Scene::DestroyAfter(this, seconds);
+}
