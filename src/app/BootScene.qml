@@ -8,6 +8,8 @@ Item {
 
     GameScene {}
 
+    FpsLimiter {}
+    ScreenUtils {}
     UILoadingPanelView { title: "Marrowfield"; logo: "logo" }
     UIPopupView {}
 }

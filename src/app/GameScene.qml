@@ -4,6 +4,7 @@ import Marrowfield.Core
 import Marrowfield.Vehicles
 import Marrowfield.Workshop
 import Marrowfield.App
+import Marrowfield.Services
 
 // The main scene. What comes later is drawn above, and runs after, what comes earlier.
 Item {
@@ -25,4 +26,8 @@ Item {
     FirstWindow {}
 
     AnimationPoolView {}
+    // Advertisements cover everything.
+    AdsCallbacksView { id: adsCallbacks }
+    AdCardView {}
+    MaxAdsManager {}
 }

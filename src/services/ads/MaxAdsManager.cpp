@@ -104,11 +104,11 @@ void MaxAdsManager::TaichiLog(double revenue) const
     const auto total = static_cast<float>(store.GetFloat(REVENUE_KEY) + revenue);
     const bool isDue = total >= threshold;
     if (isDue)
-        AnalyticsEvents::total_Ads_Revenue_X.Raise({total, "USD", threshold > TaichiCountries::TIER_2_THRESHOLD ? 1 : 2});
+        AnalyticsEvents::total_Ads_Revenue_X.Raise(total, "USD", threshold > TaichiCountries::TIER_2_THRESHOLD ? 1 : 2);
     store.SetFloat(REVENUE_KEY, isDue ? 0 : total);
 }
 
 void MaxAdsManager::AdImpressionRevenueLog(const RewardedAdService::Reward& reward)
 {
-    AnalyticsEvents::ad_Impression_Revenue.Raise({reward.revenue, "USD", "REWARDED", reward.networkName});
+    AnalyticsEvents::ad_Impression_Revenue.Raise(reward.revenue, "USD", "REWARDED", reward.networkName);
 }

@@ -1,0 +1,37 @@
+#include "engine/events/MainThreadDispatcher.h"
+
+#include "engine/log/Log.h"
+#include "engine/work/Worker.h"
+
+#include <gtest/gtest.h>
+
+TEST(MainThreadDispatcher, AWorkersResultsArriveInOrderAndNewWorkWaitsAFrame)
+{
+    const BackgroundWork background;
+    MainThreadDispatcher dispatcher;
+    std::string order;
+    {
+        Worker worker(background);
+        for (const char letter : {'a', 'b', 'c'})
+            worker.Post([&, letter] { dispatcher.Enqueue([&, letter] { order += letter; }); });
+    }
+    EXPECT_TRUE(background.IsIdle());
+    dispatcher.Enqueue([&] { dispatcher.Enqueue([&] { order += 'd'; }); });
+
+    dispatcher.RunQueued();
+    EXPECT_EQ(order, "abc");
+    dispatcher.RunQueued();
+    EXPECT_EQ(order, "abcd");
+}
+
+TEST(MainThreadDispatcher, NestedErrorsAreLoggedAsOneFlatEntry)
+{
+    const Log::Recorder log;
+    const auto inner = std::make_exception_ptr(AggregateError({std::make_exception_ptr(std::logic_error("two"))}));
+    const auto outer = std::make_exception_ptr(AggregateError({std::make_exception_ptr(std::range_error("one")), inner}));
+    MainThreadDispatcher::LogException(nullptr, std::nullopt);
+    MainThreadDispatcher::LogException(outer, "Failed.");
+
+    ASSERT_EQ(log.Lines().size(), 1U);
+    EXPECT_EQ(log.Lines()[0].text, "Failed.one \n std::range_error\ntwo \n std::logic_error\n");
+}
