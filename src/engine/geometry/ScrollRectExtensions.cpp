@@ -1,6 +1,7 @@
 #include "engine/geometry/ScrollRectExtensions.h"
 
-QPointF ScrollRectExtensions::GetSnapToPositionToBringChildIntoView(QQuickItem& scrollView, const QQuickItem& child)
+QPointF ScrollRectExtensions::GetSnapToPositionToBringChildIntoView(QQuickItem& scrollView,
+                                                                    const QQuickItem& child)
 {
     const auto* content = scrollView.property("contentItem").value<QQuickItem*>();
     // Rows that were only just added have no place yet.

@@ -22,7 +22,8 @@ bool CheckForOverlaps(const QQuickItem& item, const QQuickItem& target)
 
 bool CheckForOverlaps(const QList<QQuickItem*>& items, const QQuickItem& target)
 {
-    return std::ranges::any_of(items, [&](const QQuickItem* item) { return CheckForOverlaps(*item, target); });
+    return std::ranges::any_of(items,
+                               [&](const QQuickItem* item) { return CheckForOverlaps(*item, target); });
 }
 
 bool CheckForChildOverlaps(const QQuickItem& parent, const QQuickItem& target)

@@ -33,7 +33,8 @@ void CenteredGridLayoutGroup::itemChange(ItemChange change, const ItemChangeData
 void CenteredGridLayoutGroup::updatePolish()
 {
     QList<QQuickItem*> cells = childItems();
-    cells.removeIf([](const QQuickItem* child) { return !child->isVisible() || child->inherits("QQuickRepeater"); });
+    cells.removeIf(
+        [](const QQuickItem* child) { return !child->isVisible() || child->inherits("QQuickRepeater"); });
     const int count = static_cast<int>(cells.size());
     if (count == 0) {
         setImplicitSize(0, 0);
@@ -57,7 +58,8 @@ void CenteredGridLayoutGroup::updatePolish()
         if (startCorner == Qt::BottomLeftCorner || startCorner == Qt::BottomRightCorner)
             place.setY(block.height() - 1 - place.y());
         const QSizeF pitch = cellSize + spacing;
-        cells[index]->setPosition(BlockStart(block) + QPointF(pitch.width() * place.x(), pitch.height() * place.y()));
+        cells[index]->setPosition(BlockStart(block) +
+                                  QPointF(pitch.width() * place.x(), pitch.height() * place.y()));
         cells[index]->setSize(cellSize);
     }
 }

@@ -20,6 +20,7 @@ public:
     void SetValue(float newValue)
     {
         value = std::clamp(newValue, 0.0f, std::max(0.0f, *maxValue));
-        progressText = QString::number(std::round(double{value} * 100) / 100, 'f', QLocale::FloatingPointShortest);
+        progressText =
+            QString::number(std::round(double{value} * 100) / 100, 'f', QLocale::FloatingPointShortest);
     }
 };

@@ -16,6 +16,7 @@ class SegmentedBar : public Component {
 public:
     void SetProgress(float progress)
     {
-        filledSegments = static_cast<int>(static_cast<float>(segmentCount) * std::clamp(progress, 0.0f, 1.0f));
+        filledSegments =
+            static_cast<int>(static_cast<float>(segmentCount) * std::clamp(progress, 0.0f, 1.0f));
     }
 };

@@ -104,7 +104,8 @@ void MaxAdsManager::TaichiLog(double revenue) const
     const auto total = static_cast<float>(store.GetFloat(REVENUE_KEY) + revenue);
     const bool isDue = total >= threshold;
     if (isDue)
-        AnalyticsEvents::total_Ads_Revenue_X.Raise(total, "USD", threshold > TaichiCountries::TIER_2_THRESHOLD ? 1 : 2);
+        AnalyticsEvents::total_Ads_Revenue_X.Raise(total, "USD",
+                                                   threshold > TaichiCountries::TIER_2_THRESHOLD ? 1 : 2);
     store.SetFloat(REVENUE_KEY, isDue ? 0 : total);
 }
 

@@ -3,8 +3,8 @@
 #include "engine/scene/Component.h"
 #include "services/ads/RewardedAdService.h"
 
-// The client of the advertisement service: keeps one advertisement loaded, shows it on request and reports what
-// each view earned.
+// The client of the advertisement service: keeps one advertisement loaded, shows it on request and reports
+// what each view earned.
 class MaxAdsManager : public Component {
     Q_OBJECT
     QML_ELEMENT

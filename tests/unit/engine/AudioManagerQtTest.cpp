@@ -1,10 +1,10 @@
 #include "engine/sound/AudioManager.h"
-
 #include "support/SceneTest.h"
 
 TEST_F(SceneTest, AudioFollowsItsSwitchesAndItsSuspension)
 {
-    auto& audio = Load<AudioManager>(R"(AudioManager { music: ["MainGameMusic", "MapMusic"]; sounds: ["TapSound"] })");
+    auto& audio =
+        Load<AudioManager>(R"(AudioManager { music: ["MainGameMusic", "MapMusic"]; sounds: ["TapSound"] })");
     player.RunFrame();
     audio.PlayRandomSound("Nothing");
     EXPECT_TRUE(log.Contains("Sound does not exist: Nothing"));

@@ -27,8 +27,10 @@ TEST(MainThreadDispatcher, AWorkersResultsArriveInOrderAndNewWorkWaitsAFrame)
 TEST(MainThreadDispatcher, NestedErrorsAreLoggedAsOneFlatEntry)
 {
     const Log::Recorder log;
-    const auto inner = std::make_exception_ptr(AggregateError({std::make_exception_ptr(std::logic_error("two"))}));
-    const auto outer = std::make_exception_ptr(AggregateError({std::make_exception_ptr(std::range_error("one")), inner}));
+    const auto inner =
+        std::make_exception_ptr(AggregateError({std::make_exception_ptr(std::logic_error("two"))}));
+    const auto outer =
+        std::make_exception_ptr(AggregateError({std::make_exception_ptr(std::range_error("one")), inner}));
     MainThreadDispatcher::LogException(nullptr, std::nullopt);
     MainThreadDispatcher::LogException(outer, "Failed.");
 

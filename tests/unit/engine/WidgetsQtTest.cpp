@@ -68,7 +68,8 @@ TEST_F(Widgets, TimedItemsHideAndRemoveThemselves)
 {
     QQuickItem& notice = Load("DisableAfterSeconds { seconds: 2 }");
     const QPointer<QQuickItem> flash = &Load("ImageShootEffect {}");
-    const QPointer<QQuickItem> effect = &Load("DestroyAfterAnimation { animation: NumberAnimation { duration: 1500 } }");
+    const QPointer<QQuickItem> effect =
+        &Load("DestroyAfterAnimation { animation: NumberAnimation { duration: 1500 } }");
     player.Wait(1200ms);
     EXPECT_TRUE(notice.isVisible() && !flash && effect);
     player.Wait(1s);

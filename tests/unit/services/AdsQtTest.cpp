@@ -67,7 +67,8 @@ TEST_F(Ads, ThreeDisplayFailuresEndTheRequestAndTheNextTapStartsAfresh)
 TEST_F(Ads, RevenueIsReportedOnceItReachesTheThreshold)
 {
     std::vector<float> totals;
-    AnalyticsEvents::total_Ads_Revenue_X.Listen(lifetime, [&](float total, auto&&...) { totals.push_back(total); });
+    AnalyticsEvents::total_Ads_Revenue_X.Listen(lifetime,
+                                                [&](float total, auto&&...) { totals.push_back(total); });
     card->OnRewardReceived.Raise({0.004, "net"});
     EXPECT_TRUE(totals.empty());
     card->OnRewardReceived.Raise({0.09, "net"});
