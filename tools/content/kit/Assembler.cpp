@@ -38,11 +38,16 @@ std::optional<Ray> RayOf(const Line& line)
 }
 
 // As if a thing that lies on the roof, nose ahead, had been slid down onto the surface.
-Sculptor::Frame LyingOn(Vector point, Vector normal)
+Sculptor::Frame LyingOn(Vector point, Vector normal, Vector ray)
 {
-    const Vector hint = std::abs(normal.z) > 0.72 ? UP * (normal.z > 0 ? -1 : 1) : AHEAD;
+    const Vector hint = ray.z == 0 ? AHEAD : UP * ray.z;
     const Vector z = Unit(hint - normal * Dot(hint, normal));
     return {point, Cross(normal, z), normal, z};
+}
+
+Mesh Ahead(const Mesh& mesh, double z)
+{
+    return mesh.Where([z](Vector point) { return z - point.z; });
 }
 
 Layout::Wheel ReadWheel(const Line& line)
@@ -118,11 +123,23 @@ void Assembler::Build(const Line& line)
             const Mesh piece = BuildOnce(line, Vector{row[1], row[2], row[3]} * i, mirrored);
             (IsTurning(line) ? part.turning : part.fixed).Append(piece);
             if (line.Has("icon") && (!mirrored || !line.Has("both")))
-                part.sample.Append(piece);
+                part.sample.Append(line.Numbers("icon", 0).empty() ? piece
+                                                                   : Ahead(piece, line.Number("icon")));
         }
     }
-    if (line.Has("icon") && !line.Numbers("icon", 0).empty())
-        part.iconBearing = line.Number("icon");
+    part.iconBearing = line.Number("bearing", part.iconBearing);
+    if (line.Has("showcase"))
+        Showcase(line);
+}
+
+// Pieces that lie far apart on the vehicle are set side by side for the icon.
+void Assembler::Showcase(const Line& line)
+{
+    Mesh piece, &sample = model.parts.back().sample;
+    const Sculptor sculptor(piece, layout.livery.Paint());
+    FindBuilder(line.Verb())({line, layout, sculptor, sculptor, piece, false});
+    piece.Move(ACROSS * (sample.GetBounds().min.x - piece.GetBounds().max.x - 0.04));
+    sample.Append(piece);
 }
 
 Mesh Assembler::BuildOnce(const Line& line, Vector offset, bool mirrored)
@@ -143,8 +160,9 @@ Sculptor Assembler::Placed(Sculptor sculptor, const Line& line, Vector offset) c
             layout.Cast(frame.Point(ray->from + offset), frame.Direction(ray->direction), IsTurning(line));
         // The frame so far is at most a mirror, which undoes itself.
         const Vector point = frame.Direction(hit.point - frame.origin);
-        sculptor = line.Has("level") ? sculptor.At(point)
-                                     : sculptor.Within(LyingOn(point, frame.Direction(hit.normal)));
+        sculptor = line.Has("level")
+                       ? sculptor.At(point)
+                       : sculptor.Within(LyingOn(point, frame.Direction(hit.normal), ray->direction));
     } else {
         sculptor = sculptor.At(line.Point("at", {}) + offset);
     }

@@ -12,6 +12,7 @@ public:
 private:
     void Measure(const Line& line);
     void Build(const Line& line);
+    void Showcase(const Line& line);
     Mesh BuildOnce(const Line& line, Vector offset, bool mirrored);
     Sculptor Placed(Sculptor sculptor, const Line& line, Vector offset) const;
     bool IsTurning(const Line& line) const { return line.Has("turning") || inTurret; }

@@ -4,7 +4,7 @@
 
 namespace {
 
-constexpr double INNER_CELL = 0.8;
+constexpr double INNER_CELL = 1.1;
 
 // Cuts every corner off a closed outline.
 std::vector<Vector> Rounded(const std::vector<Vector>& ring)
@@ -80,6 +80,7 @@ void Body::Stretch()
         Smooth(plate);
         Plate::Flat(plate.corners).Draw(Sculptor(skin, STEEL));
     }
+    bounds = skin.GetBounds();
 }
 
 bool Body::Flush(const Plate& a, const Plate& b) const
@@ -115,8 +116,11 @@ void Body::Smooth(Plate& plate) const
 Body::Region Body::RegionOf(const Plate& plate) const
 {
     const Vector normal = Unit(plate.Facing());
-    if (std::abs(normal.z) > std::max(std::abs(normal.x), 0.22))
-        return normal.z > 0 ? Region::FRONT : Region::REAR;
+    const double along = (plate.Centre().z - bounds.min.z) / bounds.Size().z;
+    if (normal.z > std::abs(normal.x) + 0.1 && along > 0.6)
+        return Region::FRONT;
+    if (-normal.z > std::abs(normal.x) + 0.2 && along < 0.15)
+        return Region::REAR;
     return plate.Centre().y < waist ? Region::LOWER : Region::UPPER;
 }
 
@@ -143,11 +147,11 @@ void Body::DrawPlate(const Plate& plate, Mesh& mesh, Material paint) const
 
     Mesh piece;
     const Sculptor sculptor(piece, paint);
-    plate.Draw(sculptor, upward < -0.95 ? INNER_CELL * 2 : 0.36);
+    plate.Draw(sculptor, upward < -0.95 ? INNER_CELL * 2 : Plate::CELL);
     Plate lining = Plate::Flat({inner[3], inner[2], inner[1], inner[0]});
     lining.normals = {-plate.normals[3], -plate.normals[2], -plate.normals[1], -plate.normals[0]};
     lining.Draw(roofless && turning ? sculptor : sculptor.In(upward < -0.95 ? OXIDE : IVORY),
-                pierced ? INNER_CELL / 2 : INNER_CELL);
+                pierced ? Plate::CELL : INNER_CELL);
     for (int i = 0, next = 1; i < 4; ++i, next = (i + 1) % 4) {
         const Plate* other = Neighbour(plate, i);
         if (!other || RegionOf(*other) != RegionOf(plate))

@@ -39,4 +39,5 @@ private:
     std::vector<std::vector<Vector>> rings;
     std::vector<Plate> plates;
     Mesh skin;
+    Mesh::Bounds bounds;
 };

@@ -10,7 +10,8 @@ struct Livery {
 
     Material Paint() const { return {base, true}; }
 
-    // Lays the blotches over whatever is painted, cutting triangles so that their edges are crisp.
+    // Lays the blotches over whatever is painted. On a large piece triangles are cut, so that the edges are
+    // crisp; a small one takes the colour at its middle.
     Mesh Dappled(Mesh mesh) const;
 };
 

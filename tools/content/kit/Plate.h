@@ -5,6 +5,8 @@
 // A four-cornered piece of sheet or armour. Corners go counter-clockwise seen from outside; edge i starts at
 // corner i.
 struct Plate {
+    static constexpr double CELL = 0.46;
+
     std::array<Vector, 4> corners;
     std::array<Vector, 4> normals;
     std::array<bool, 4> worn{}; // Edges that are rounded off and rubbed bright.
@@ -17,7 +19,7 @@ struct Plate {
     bool Touches(Vector point) const;
 
     // Divided into cells, so that shade and camouflage can vary across it.
-    void Draw(const Sculptor& sculptor, double cellSize = 0.36) const;
+    void Draw(const Sculptor& sculptor, double cellSize = CELL) const;
     // The same with a back and edges.
     void DrawSolid(const Sculptor& sculptor, double thickness) const;
 };

@@ -39,6 +39,8 @@ void Fender(const Job& job)
         plate.DrawSolid(s, SHEET);
         const Vector edge = out + ACROSS * 0.003, drop = UP * -lip;
         Plate::Flat({a + edge, a + edge + drop, b + edge + drop, b + edge}).DrawSolid(s, SHEET / 2);
+        if (i == 0 || i + 5 > bends.size()) // The ends are closed towards the hull.
+            Plate::Flat({a + in, b + in, b + in + drop * 3, a + in + drop}).DrawSolid(s, SHEET / 2);
         for (const double t : Spread(int(Length(b - a) / 0.9), 0, 1))
             s.Toned(1.15).Block(Mix(a, b, t) + (in + out) / 2, {outer - inner - 0.02, 0.03, 0.035});
     }
@@ -98,7 +100,7 @@ public:
         : job(job), centre(job.paint.GetFrame().origin), normal(Unit(job.paint.GetFrame().y)),
           size(job.line.Number("height"))
     {
-        right = Unit(Cross(normal.y > 0.95 ? AHEAD : UP, normal));
+        right = Unit(Cross(normal.y > 0.999 ? AHEAD : UP, normal));
         up = Cross(normal, right);
     }
 
@@ -112,6 +114,16 @@ public:
                              normal * (0.008 + 0.005 * coat));
         }
         Sculptor(job.mesh, color).Face(points);
+    }
+
+    // A regular polygon with a corner at the top, in slices that follow a curved turret.
+    void Polygon(Material color, int sides, Vector radii, int coat) const
+    {
+        const auto corner = [&](int i) {
+            return Vector{-std::sin(2 * PI * i / sides), std::cos(2 * PI * i / sides)} * radii;
+        };
+        for (int i = 0; i < sides; ++i)
+            Fill(color, {{}, corner(i), corner(i + 1)}, coat);
     }
 
     void Bar(Material color, Vector from, Vector to, double width) const
@@ -156,16 +168,19 @@ void Number(const Job& job)
     }
 }
 
-// height, and one of lozenge, wedge, chevrons: the invented marks of the three armies.
+// height, and one of lozenge, hexagon, chevrons: the invented marks of the three armies.
 void Emblem(const Job& job)
 {
     const Brush brush(job);
+    const auto nested = [&](Material field, int sides, Vector shape) {
+        brush.Polygon(WHITE, sides, shape * 0.5, 1);
+        brush.Polygon(field, sides, shape * 0.38, 2);
+        brush.Polygon(WHITE, sides, shape * 0.14, 3);
+    };
     if (job.line.Has("lozenge")) {
-        for (const auto& [color, r, coat] : {std::tuple{WHITE, 0.5, 1}, {SOOT, 0.36, 2}, {WHITE, 0.12, 3}})
-            brush.Fill(color, {{0, -r}, {r * 0.85, 0}, {0, r}, {-r * 0.85, 0}}, coat);
-    } else if (job.line.Has("wedge")) {
-        for (const auto& [color, r, coat] : {std::tuple{WHITE, 0.62, 1}, {RED, 0.44, 2}})
-            brush.Fill(color, {{0, 0.14 - r}, {r * 0.87, 0.14 + r / 2}, {-r * 0.87, 0.14 + r / 2}}, coat);
+        nested(SOOT, 4, {0.85, 1});
+    } else if (job.line.Has("hexagon")) {
+        nested(RED, 6, {1.1, 1.1});
     } else if (job.line.Has("chevrons")) {
         for (const double y : {-0.48, -0.04}) {
             brush.Fill(WHITE, {{-0.45, y}, {0, y + 0.28}, {0, y + 0.54}, {-0.45, y + 0.26}});

@@ -99,8 +99,8 @@ void Visor(const Job& job)
 // It shines ahead from a stalk.
 void Headlamp(const Job& job)
 {
-    const Sculptor s = job.Main().At(UP * 0.13);
-    s.Pipe({UP * -0.15, {}}, 0.02, 4);
+    const Sculptor s = job.Main().At({0, 0.14, 0.05});
+    s.Pipe({{0, -0.16, -0.06}, {}}, 0.02, 4);
     s.Lathe({}, AHEAD, {{0, -0.09}, {0.065, -0.05}, {0.09, 0.04}, {0.07, 0.045}});
     s.In(LAMP).Lathe({}, AHEAD, {{0.072, 0.04}, {0, 0.065}});
 }

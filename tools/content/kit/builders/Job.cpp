@@ -36,19 +36,11 @@ void AddDial(const Sculptor& s, Vector centre, Vector normal, double radius)
 
 void AddTrackLink(const Sculptor& s, double width, double length, bool horn)
 {
-    const double z = length * 0.47, y = TRACK_THICKNESS / 2, x = width / 2;
-    const Sculptor::Corner outline[] = {
-        {-z, y}, {-z, -y * 0.2}, {-z * 0.1, -y * 1.2}, {z * 0.45, -y * 1.2}, {z, y}};
-    const double tones[] = {0.45, 0.85, 2.4, 0.6, 1.2};
-    std::vector<Vector> left, right;
-    for (int i = 0; i < 5; ++i) {
-        const auto &a = outline[i], &b = outline[(i + 1) % 5];
-        s.Toned(tones[i]).Face({{-x, a.y, a.z}, {x, a.y, a.z}, {x, b.y, b.z}, {-x, b.y, b.z}});
-        left.insert(left.begin(), {x, a.y, a.z});
-        right.push_back({-x, a.y, a.z});
-    }
-    s.Toned(1.3).Face(left);
-    s.Toned(1.3).Face(right);
+    const double x = width / 2, y = TRACK_THICKNESS / 2, z = length * 0.24;
+    s.Block(UP * (y * 0.3), {width, y * 1.4, length * 0.86});
+    // The cleat is rubbed bright by the ground.
+    for (const Sculptor& half : {s.Toned(2.3), s.Toned(1.3).Turned(180)})
+        half.Face({{-x, -y * 0.4, z}, {-x * 0.86, -y * 1.15, 0}, {x * 0.86, -y * 1.15, 0}, {x, -y * 0.4, z}});
     if (horn)
         s.Scaled({0.7, 2, 1}).Bolt({0, y / 2, 0}, UP, 0.045);
 }

@@ -110,7 +110,7 @@ void AddAxle(const Sculptor& s, double span, double radius)
     for (const Sculptor& side : s.BothSides()) {
         side.Lathe({}, ACROSS,
                    {{radius, 0}, {radius * 0.9, end * 0.2}, {radius * 0.45, end * 0.38}, {0, end * 0.4}}, 12);
-        side.In(STEEL).Drum(ACROSS * (end * 0.5), ACROSS * (end * 0.76), radius * 0.9);
+        side.In(STEEL).Rod(ACROSS * (end * 0.5), ACROSS * (end * 0.76), radius * 0.9, 12);
         side.In(COPPER).Pipe({ACROSS * (end * 0.57), ACROSS * (end * 0.69)}, radius * 0.94, 12);
         side.Rod(ACROSS * (end * 0.86), ACROSS * end, radius * 0.78, 12);
         side.In(BRASS).BoltCircle(ACROSS * end, ACROSS, radius * 0.56, 6, 0.022);
@@ -150,6 +150,17 @@ void Gearbox(const Job& job)
     s.In(BRASS).Rod({0, h * 0.5, -d * 0.3}, {0, h * 0.57, -d * 0.3}, 0.04, 6);
 }
 
+// size (across and along). The bearers on the floor that everything else is bolted to.
+void Bearers(const Job& job)
+{
+    const Sculptor s = job.Main(OXIDE);
+    const double w = job.line.Numbers("size", 2)[0], d = job.line.Numbers("size", 2)[1];
+    for (const Sculptor& side : s.BothSides())
+        side.Block(ACROSS * (w * 0.3), {0.08, 0.06, d});
+    for (const double z : Spread(int(d / 0.7), -d / 2, d / 2))
+        s.Toned(0.8).Block(AHEAD * z, {w, 0.045, 0.08});
+}
+
 // path. A propeller shaft with a coupling at each point.
 void Shaft(const Job& job)
 {
@@ -167,7 +178,12 @@ void Radiator(const Job& job)
     const auto [w, h, d] = job.line.Point("size");
     s.In(COPPER).Toned(0.2).Block({0, h / 2, 0}, {w * 0.96, h * 0.8, d * 0.4});
     for (const double x : Spread(int(w / 0.06), -w * 0.46, w * 0.46))
-        s.In(COPPER).Block({x, h / 2, 0}, {0.026, h * 0.76, d * 0.7});
+        s.In(COPPER)
+            .At(ACROSS * x)
+            .Turned(90)
+            .Scaled({d * 0.42, 1, 0.03})
+            .Turned(45)
+            .Pipe({UP * (h * 0.1), UP * (h * 0.85)}, 1, 4);
     s.In(BRASS).Box({0, h * 0.9, 0}, {w, h * 0.18, d});
     s.Box({0, h * 0.07, 0}, {w, h * 0.14, d});
     for (const Sculptor& side : s.BothSides())
@@ -183,8 +199,8 @@ void Fan(const Job& job)
 {
     const double r = job.line.Number("radius");
     const Sculptor s = job.Main(GREEN).Scaled({r, r, r});
-    s.Lathe({}, UP, {{0.92, -0.2}, {0.98, -0.2}, {0.98, 0.14}, {1.06, 0.2}, {0.92, 0.2}, {0.92, -0.2}}, 16);
-    s.In(RED).Lathe({}, UP, {{0.26, -0.1}, {0.26, 0.12}, {0.16, 0.24}, {0, 0.28}}, 8);
+    s.Lathe({}, UP, {{0.92, -0.2}, {1, -0.2}, {1.03, 0.2}, {0.92, 0.2}, {0.92, -0.2}}, r > 0.35 ? 16 : 12);
+    s.In(RED).Lathe({}, UP, {{0.28, -0.1}, {0.22, 0.18}, {0, 0.28}}, 8);
     s.In(IRON).Rod(UP * -0.55, UP * -0.1, 0.28);
     for (int i = 0; i < 8; ++i) {
         const Sculptor blade = s.In(ALLOY).Turned(45 * i).Pitched(26);
@@ -220,14 +236,14 @@ void FuelTank(const Job& job)
     const auto [w, h, d] = job.line.Point("size");
     const double bevel = std::min(w, h) * 0.17;
     s.Box(UP * (h / 2), {w, h, d}, bevel);
-    s.Toned(1.3).Block(UP * (h / 2), {w + 0.02, 0.018, d + 0.02 - bevel});
+    s.Toned(1.3).Block(UP * (h / 2), {w + 0.02, 0.018, d - 2 * bevel});
     for (const double z : {-d * 0.28, d * 0.28}) {
         const double x = w / 2 + 0.012, top = h + 0.012;
         s.In(GUNMETAL).At(AHEAD * z).Turned(90).Prism(
             {{-x, 0}, {x, 0}, {x, top - bevel}, {x - bevel, top}, {bevel - x, top}, {-x, top - bevel}},
             -0.028, 0.028);
     }
-    s.In(BRASS).Drum(UP * (h - 0.02), UP * (h + 0.05), std::min(0.07, w * 0.25), 8);
+    s.In(BRASS).Rod(UP * (h - 0.02), UP * (h + 0.05), std::min(0.07, w * 0.25), 8);
     AddDial(s, {0, h * 0.7, d / 2}, AHEAD, std::min(0.06, h * 0.14));
     s.In(COPPER).Hose({{0, h * 0.25, d / 2}, {0, h * 0.25, d / 2 + 0.06}, {0, 0, d / 2 + 0.06}}, 0.014, 4);
 }
@@ -263,7 +279,7 @@ void Muffler(const Job& job)
 
 } // namespace
 
-const Builders MACHINERY = {{"axle", Axle},         {"engine", Engine},     {"fan", Fan},
-                            {"filter", Filter},     {"fueltank", FuelTank}, {"gearbox", Gearbox},
-                            {"muffler", Muffler},   {"pipe", Pipe},         {"radial", Radial},
-                            {"radiator", Radiator}, {"shaft", Shaft}};
+const Builders MACHINERY = {{"axle", Axle},       {"bearers", Bearers},   {"engine", Engine},
+                            {"fan", Fan},         {"filter", Filter},     {"fueltank", FuelTank},
+                            {"gearbox", Gearbox}, {"muffler", Muffler},   {"pipe", Pipe},
+                            {"radial", Radial},   {"radiator", Radiator}, {"shaft", Shaft}};

@@ -6,34 +6,47 @@ namespace {
 
 using Wheel = Layout::Wheel;
 
+const Material WORN_STEEL{Color(0x726e68)};
+
 Vector Hub(const Wheel& wheel, double x = 0)
 {
     return {x, wheel.y, wheel.z};
 }
 
+double HullSide(const Layout& layout)
+{
+    return layout.trackX - layout.trackWidth / 2 - 0.04;
+}
+
 int SidesFor(double radius)
 {
-    return radius > 0.33 ? 16 : radius > 0.18 ? 12 : 8;
+    return radius > 0.36 ? 16 : radius > 0.18 ? 12 : 9;
 }
 
 struct WheelStyle {
     Material tyre = RUBBER;
     int spokes = 0; // Dark openings between so many spokes.
     int holes = 0;
+    bool hidden = false; // Mostly behind other wheels, and so spared its detail.
 };
 
 // Its face looks along +X from the place.
 void AddWheel(const Sculptor& place, double radius, double width, const WheelStyle& style)
 {
     const Sculptor s = place.Scaled({1, radius, radius});
-    const int sides = SidesFor(radius);
+    const int sides = SidesFor(style.hidden ? radius / 2 : radius);
     const double dish = -std::min(0.05, width * 0.4);
     s.In(style.tyre).Lathe({}, ACROSS, {{1, -width}, {1, 0}, {0.84, 0.004}}, sides);
     s.Toned(0.7).Disc(ACROSS * -width, ACROSS, -1, sides);
-    s.Toned(1.35).Lathe({}, ACROSS, {{0.84, 0.008}, {0.77, 0.008}}, sides);
-    s.Toned(0.6).Lathe({}, ACROSS, {{0.77, 0.008}, {0.72, dish}}, sides);
+    if (style.hidden || radius < 0.18) {
+        s.Lathe({}, ACROSS, {{0.84, 0.004}, {0.3, dish / 2}, {0, 0.03}}, sides);
+        return;
+    }
+    s.Toned(1.4).Lathe({}, ACROSS, {{0.84, 0.004}, {0.76, 0.012}}, sides);
+    s.Toned(0.6).Lathe({}, ACROSS, {{0.76, 0.012}, {0.72, dish}}, sides);
     s.Lathe({}, ACROSS, {{0.72, dish}, {0, dish * 0.4}}, sides);
-    s.Toned(1.2).Lathe({}, ACROSS, {{0.3, dish}, {0.2, 0.035}, {0, 0.05}}, 8);
+    s.Toned(1.2).Lathe({}, ACROSS, {{0.3, dish}, {0.19, 0.03}}, 6);
+    s.Toned(1.4).Disc(ACROSS * 0.03, ACROSS, 0.19, 6);
 
     const Vector face = ACROSS * (dish * 0.55 + 0.004);
     const std::vector<Vector> gaps = Spokes(ACROSS, style.spokes);
@@ -43,21 +56,22 @@ void AddWheel(const Sculptor& place, double radius, double width, const WheelSty
             {face + gap * 0.33, face + gap * 0.64 - aside, face + gap * 0.7, face + gap * 0.64 + aside});
     }
     for (const Vector& spoke : Spokes(ACROSS, style.holes))
-        s.In(SOOT).Disc(face + spoke * 0.52, ACROSS, std::min(0.11, 0.75 / style.holes), 6);
-    if (style.spokes + style.holes == 0 && radius > 0.18)
+        s.In(SOOT).Disc(face + spoke * 0.52, ACROSS, 0.11, 6);
+    if (style.spokes + style.holes == 0)
         place.BoltCircle(ACROSS * (dish * 0.8), ACROSS, radius * 0.46, 6, 0.022);
 }
 
 void AddSprocket(const Sculptor& s, double radius, double width, double pitch)
 {
-    AddWheel(s, radius * 0.96, width, {.tyre = s.GetMaterial(), .spokes = 7});
-    for (const Vector& spoke : Spokes(ACROSS, int(2 * PI * radius / pitch * 1.2))) {
+    AddWheel(s, radius * 0.97, width, {.tyre = s.GetMaterial(), .spokes = 7});
+    const Sculptor teeth = s.In(WORN_STEEL);
+    for (const Vector& spoke : Spokes(ACROSS, int(2 * PI * radius / pitch * 1.15))) {
         const Vector root = spoke * (radius * 0.9) + ACROSS * 0.012,
-                     aside = Cross(ACROSS, spoke) * (pitch * 0.3);
-        const Vector tip = root + spoke * (radius * 0.1 + 0.1), back = root - ACROSS * 0.07;
-        s.In(STEEL).Face({root - aside, tip, root + aside});
-        s.In(STEEL).Face({root + aside, tip, back});
-        s.In(STEEL).Face({back, tip, root - aside});
+                     aside = Cross(ACROSS, spoke) * (pitch * 0.27);
+        const Vector tip = root + spoke * (radius * 0.1 + 0.065), back = root - ACROSS * 0.07;
+        teeth.Face({root - aside, tip - aside * 0.4, tip + aside * 0.4, root + aside});
+        teeth.Face({root + aside, tip + aside * 0.4, back});
+        teeth.Face({back, tip - aside * 0.4, root - aside});
     }
 }
 
@@ -66,31 +80,34 @@ void Wheels(const Job& job)
 {
     const Layout& layout = job.layout;
     const Line& line = job.line;
-    const WheelStyle style{line.Has("steel") ? STEEL : RUBBER, line.Count("spokes", 0),
+    const WheelStyle style{line.Has("steel") ? WORN_STEEL : RUBBER, line.Count("spokes", 0),
                            line.Count("holes", 0)};
-    const double face = layout.trackX + layout.trackWidth * 0.42, width = layout.trackWidth * 0.76;
+    const WheelStyle idlerStyle{.tyre = WORN_STEEL, .spokes = line.Count("idlerspokes", 6)};
     const bool interleaved = line.Has("interleaved");
+    const double width = std::min(0.34, layout.trackWidth * 0.72);
+    const double face = layout.trackX + std::max(width / 2, layout.trackWidth / 2 - 0.08);
     for (const Sculptor& side : job.paint.BothSides()) {
-        bool inner = false;
+        bool behind = false;
         for (const Wheel& wheel : layout.roadWheels) {
-            const double depth = interleaved ? width * 0.2 : width;
-            AddWheel(side.At(Hub(wheel, face - (inner ? depth + 0.04 : 0))), wheel.radius,
-                     inner ? width * 0.7 : depth, style);
-            inner = interleaved && !inner;
+            if (behind)
+                AddWheel(side.At(Hub(wheel, face - 0.14)), wheel.radius, width,
+                         {.tyre = style.tyre, .hidden = true});
+            else
+                AddWheel(side.At(Hub(wheel, face)), wheel.radius, interleaved ? 0.1 : width, style);
+            behind = interleaved && !behind;
         }
-        AddSprocket(side.At(Hub(layout.sprocket, face + 0.01)), layout.sprocket.radius, width,
-                    layout.linkLength);
-        AddWheel(side.At(Hub(layout.idler, face - (interleaved ? 0.08 : 0))), layout.idler.radius,
-                 width * 0.9, {.tyre = STEEL, .spokes = line.Count("idlerspokes", 6)});
+        const Sculptor sprocket = side.At(Hub(layout.sprocket, layout.trackX + layout.trackWidth * 0.47));
+        AddSprocket(sprocket, layout.sprocket.radius, layout.trackWidth * 0.7, layout.linkLength);
+        AddWheel(side.At(Hub(layout.idler, face)), layout.idler.radius, width, idlerStyle);
         for (const Wheel& wheel : {layout.sprocket, layout.idler})
-            side.Pipe({Hub(wheel, layout.trackX - layout.trackWidth * 0.75), Hub(wheel, layout.trackX)},
-                      wheel.radius * 0.4);
+            side.Pipe({Hub(wheel, HullSide(layout) - 0.04), Hub(wheel, face - 0.1)}, wheel.radius * 0.4);
     }
     const Sculptor sample = job.sample.Turned(-70);
-    AddSprocket(sample.At({-0.25, 0.22, -0.36}), 0.36, 0.14, 0.16);
+    AddSprocket(sample.At({-0.25, 0.22, -0.36}), 0.38, 0.14, 0.16);
     AddWheel(sample, 0.4, 0.16, style);
 }
 
+// alone (they are a part of their own, and so its icon).
 void Rollers(const Job& job)
 {
     const Layout& layout = job.layout;
@@ -103,7 +120,7 @@ void Rollers(const Job& job)
             add(side.At(Hub(roller, layout.trackX)), roller.radius);
     if (job.line.Has("alone"))
         for (const double z : {-0.36, 0.0, 0.36})
-            add(job.sample.Turned(-20).At(AHEAD * z), 0.16);
+            add(job.sample.Turned(-30).At(AHEAD * (z * 1.2)), 0.19);
 }
 
 // The line that the track follows: down round the front wheel, along the ground, up, and forward over its
@@ -179,48 +196,47 @@ void Tracks(const Job& job)
     }
 }
 
-double HullSide(const Layout& layout)
-{
-    return layout.trackX - layout.trackWidth / 2 - 0.04;
-}
-
 // y. A bar across the floor and a swing arm for every road wheel.
 void Torsion(const Job& job)
 {
+    const auto add = [](const Sculptor& s, Vector hub, Vector root, double reach) {
+        s.In(STEEL).Pipe({{0.14 - root.x, root.y, root.z}, root}, 0.028, 5);
+        s.In(BRASS).Pipe({root - ACROSS * 0.26, root - ACROSS * 0.1}, 0.045, 5);
+        s.In(OXIDE).Block({0.16 - root.x, root.y, root.z}, {0.09, 0.08, 0.075});
+        s.Beam(root + ACROSS * 0.035, hub + ACROSS * 0.035, 0.08, 0.11);
+        s.In(ALLOY).Lathe(hub, ACROSS, {{0.042, 0}, {0.042, reach}, {0, reach + 0.01}}, 5);
+    };
     const double x = HullSide(job.layout), y = job.line.Number("y");
-    double stagger = 0.045;
-    for (const Sculptor& side : job.Main(OXIDE).BothSides()) {
-        for (const Wheel& wheel : job.layout.roadWheels) {
-            const Vector root{x, y, wheel.z + 0.26 + stagger};
-            side.In(STEEL).Pipe({{0.14 - x, y, root.z}, root}, 0.026, 5);
-            side.In(BRASS).Block({0.16 - x, y, root.z}, {0.09, 0.08, 0.075});
-            side.Rod(root - ACROSS * 0.2, root + ACROSS * 0.07, 0.062, 6);
-            side.Beam(root + ACROSS * 0.035, Hub(wheel, x + 0.035), 0.06, 0.1);
-            side.In(ALLOY).Rod(Hub(wheel, x), Hub(wheel, job.layout.trackX), 0.042, 5);
-        }
-        stagger = -stagger;
+    double lead = 0.3; // The bars of the two sides lie one behind the other.
+    for (const Sculptor& side : job.Main().BothSides()) {
+        for (const Wheel& wheel : job.layout.roadWheels)
+            add(side, Hub(wheel, x), {x, y, wheel.z + lead}, job.layout.trackX - x);
+        lead -= 0.09;
     }
+    for (const double z : {-0.45, 0.0, 0.45})
+        add(job.sample, {0.5, -0.16, z - 0.26}, {0.5, 0, z}, 0.26);
 }
 
-// height, lean. A tall coil spring inside the hull for every road wheel.
+// height, lean, skip (so many wheels at the front). A tall coil spring inside the hull for every road wheel.
 void Coils(const Job& job)
 {
     const double x = HullSide(job.layout), height = job.line.Number("height"),
                  lean = job.line.Number("lean", 0);
     const auto add = [&](const Sculptor& s) {
         const Vector foot{-0.16, 0.1, 0.14}, head = foot + Vector{0, height, lean};
-        s.In(YELLOW).Spring(foot, head, 0.062, 6);
+        s.In(YELLOW).Spring(foot, head, 0.062, 5);
         s.In(STEEL).Pipe({foot, head}, 0.025, 4);
         s.In(IRON).Block(head, {0.16, 0.04, 0.16});
         s.In(IRON).Block(foot + ACROSS * 0.06, {0.26, 0.05, 0.14});
         s.Beam({0.02, 0.14, 0.36}, {0.02, 0, 0}, 0.06, 0.1);
-        s.In(ALLOY).Rod({}, ACROSS * 0.2, 0.045, 5);
+        s.In(ALLOY).Lathe({}, ACROSS, {{0.045, 0}, {0.045, 0.2}, {0, 0.21}}, 4);
     };
-    for (const Sculptor& side : job.Main(OXIDE).BothSides())
-        for (const Wheel& wheel : job.layout.roadWheels)
-            add(side.At(Hub(wheel, x)));
+    const auto& wheels = job.layout.roadWheels;
+    for (const Sculptor& side : job.Main().BothSides())
+        for (std::size_t i = job.line.Count("skip", 0); i < wheels.size(); ++i)
+            add(side.At(Hub(wheels[i], x)));
     for (const double z : {-0.25, 0.25})
-        add(job.sample.In(OXIDE).At(AHEAD * z));
+        add(job.sample.At(AHEAD * z));
 }
 
 // Centred between the hubs of two wheels that lie `half` ahead and behind.
@@ -255,27 +271,30 @@ void Bogies(const Job& job)
     AddVoluteBogie(job.sample.Turned(-20), half, width, height);
 }
 
-// Leaf springs under a girder that ties all road wheels but the first, which has a coil of its own.
+// Centred between the hubs of two wheels, on the outer face of the girder.
+void AddLeafSpring(const Sculptor& s, double depth)
+{
+    for (const int leaf : {0, 1, 2, 3})
+        s.In(STEEL).Block(UP * (0.1 + leaf * 0.028), {0.06, 0.018, 0.6 - leaf * 0.13});
+    s.Box(UP * 0.11, {0.085, 0.22, 0.08});
+    s.Rod({-depth, 0.08, 0}, {0.06, 0.08, 0}, 0.04, 6);
+}
+
+// Leaf springs on a girder that ties all road wheels but the first, which has a coil of its own.
 void Girder(const Job& job)
 {
     const auto& wheels = job.layout.roadWheels;
-    const double x = job.layout.trackX + job.layout.trackWidth / 2 + 0.03, inner = HullSide(job.layout);
-    const auto add = [&](const Sculptor& s) {
-        s.Box(Mix(Hub(wheels[1], x), Hub(wheels.back(), x), 0.5) + UP * 0.03,
-              {0.05, 0.1, wheels[1].z - wheels.back().z - 0.1});
-        for (std::size_t i = 1; i + 1 < wheels.size(); i += 2) {
-            const Vector middle = Mix(Hub(wheels[i], x), Hub(wheels[i + 1], x), 0.5);
-            for (const int leaf : {0, 1, 2, 3})
-                s.In(IRON).Block(middle + UP * (0.1 + leaf * 0.028), {0.06, 0.018, 0.6 - leaf * 0.13});
-            s.Block(middle + UP * 0.11, {0.085, 0.22, 0.08});
-            s.Rod({inner, middle.y + 0.08, middle.z}, middle + Vector{0.06, 0.08, 0}, 0.04, 6);
-        }
+    const double x = job.layout.trackX + job.layout.trackWidth / 2 + 0.02, inner = HullSide(job.layout);
+    for (const Sculptor& s : job.Main().BothSides()) {
+        const Vector middle = Mix(Hub(wheels[1], x), Hub(wheels.back(), x), 0.5);
+        s.Box(middle + UP * 0.03, {0.05, 0.1, wheels[1].z - wheels.back().z + 0.1});
+        for (std::size_t i = 1; i + 1 < wheels.size(); i += 2)
+            AddLeafSpring(s.At(Mix(Hub(wheels[i], x), Hub(wheels[i + 1], x), 0.5)), x - inner);
         const Vector foot = Hub(wheels[0], inner + 0.05);
         s.In(STEEL).Spring(foot + UP * 0.05, foot + Vector{0, 0.42, -0.12}, 0.05, 5);
-    };
-    for (const Sculptor& side : job.Main().BothSides())
-        add(side);
-    add(job.sample.Scaled({1.5, 1.5, 0.8}));
+    }
+    job.sample.Turned(-20).Box(UP * 0.03, {0.05, 0.1, 0.75});
+    AddLeafSpring(job.sample.Turned(-20), 0.3);
 }
 
 } // namespace

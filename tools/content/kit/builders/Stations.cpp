@@ -35,13 +35,8 @@ void Driver(const Job& job)
     }
     if (job.line.Has("steering")) {
         const Vector hub{0, 0.5, 0.3}, column{0, 0.6, -0.8};
-        s.In(STEEL).Pipe(
-            {
-                hub - column * 0.4,
-                hub,
-            },
-            0.02);
-        s.In(STEEL).Pipe({hub - column * 0.4, {0, 0, 0.62}}, 0.02);
+
+        s.In(STEEL).Pipe({hub, hub - column * 0.4, {0, 0, 0.62}}, 0.02);
         AddHandwheel(s, hub, column, 0.15);
     } else {
         for (const Sculptor& side : s.BothSides()) {
@@ -61,8 +56,8 @@ void Basket(const Job& job)
 {
     const Sculptor s = job.Main(IVORY);
     const double r = job.line.Number("radius"), h = job.line.Number("height"), floor = r * 0.84;
-    s.Lathe({}, UP, {{0, 0}, {floor, 0}, {floor, 0.09}, {floor - 0.03, 0.09}, {floor - 0.03, 0.04}}, 16);
-    s.In(IRON).Lathe({}, UP, {{floor - 0.03, 0.04}, {floor / 2, 0.04}, {0, 0.04}}, 16);
+    s.Lathe({}, UP, {{0, 0}, {floor, 0}, {floor, 0.09}, {floor - 0.03, 0.04}}, 16);
+    s.In(IRON).Lathe({}, UP, {{floor - 0.03, 0.04}, {0, 0.04}}, 16);
     s.In(STEEL).Lathe(UP * h, UP, {{r - 0.08, -0.06}, {r, -0.06}, {r, 0}, {r - 0.08, 0}, {r - 0.08, -0.06}},
                       20);
     for (const Vector& spoke : Spokes(UP, 30))
@@ -74,7 +69,7 @@ void Basket(const Job& job)
     const Vector places[] = {{0.5, 0, 0.05}, {-0.5, 0, -0.15}, {0.25, 0, -0.5}};
     for (int i = 0; i < job.line.Count("seats", 2); ++i)
         AddSeat(s.At(places[i] * r).Scaled({0.8, 0.8, 0.8}), h * (0.45 + 0.1 * i));
-    s.In(GREEN).Drum(UP * 0.04, UP * 0.24, r * 0.17, 10);
+    s.In(GREEN).Rod(UP * 0.04, UP * 0.24, r * 0.17, 10);
     const Vector gear{r * 0.3, h - 0.16, r * 0.62};
     s.In(GREEN).Box(gear, {0.18, 0.2, 0.16});
     s.In(COPPER).Hose({UP * 0.15, {gear.x, 0.15, gear.z}, gear}, 0.018, 4);
@@ -138,7 +133,7 @@ void Bulkhead(const Job& job)
     s.Box(UP * (h / 2), {w, h, d});
     for (const double x : {-w * 0.46, -w * 0.22, w * 0.22, w * 0.46})
         s.Toned(0.8).Block({x, h / 2, 0}, {0.04, h * 0.96, d + 0.05});
-    s.In(OXIDE).Rod({0, h * 0.5, -d}, {0, h * 0.5, d}, std::min(w * 0.18, h * 0.3), 12);
+    s.In(TEAL).Rod({0, h * 0.5, -d}, {0, h * 0.5, d}, std::min(w * 0.18, h * 0.3), 12);
     s.In(ALLOY).BoltCircle({0, h * 0.5, d}, AHEAD, std::min(w * 0.14, h * 0.24), 8, 0.02);
     for (const Sculptor& side : s.In(SOOT).BothSides())
         for (const double y : Spread(5, h * 0.45, h * 0.85))

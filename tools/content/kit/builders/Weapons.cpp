@@ -19,7 +19,7 @@ void Breech(const Job& job)
     s.In(ALLOY).Pipe({{-0.12, 0, -0.5}, {-0.16, 0.02, -0.5}, {-0.17, 0.14, -0.6}}, 0.012, 4);
     s.In(RED).Ball({-0.17, 0.14, -0.6}, 0.026);
     for (const Sculptor& side : s.BothSides()) {
-        side.In(GREEN).Drum({0.07, 0.125, -0.36}, {0.07, 0.125, -0.05}, 0.047, 8);
+        side.In(GREEN).Rod({0.07, 0.125, -0.36}, {0.07, 0.125, -0.05}, 0.047, 8);
         side.In(ALLOY).Pipe({{0.07, 0.125, -0.46}, {0.07, 0.125, -0.36}}, 0.02, 5);
         side.Hose({{0.11, -0.04, -0.3}, {0.18, -0.04, -0.42}, {0.18, -0.04, -0.98}, {0, -0.04, -0.98}}, 0.015,
                   5);
@@ -39,8 +39,8 @@ void Breech(const Job& job)
 
 void AddShell(const Sculptor& s, Material nose)
 {
-    s.In(BRASS).Lathe({}, UP, {{0, 0}, {0.078, 0}, {0.07, 0.54}, {0.055, 0.62}}, 6);
-    s.In(nose).Lathe({}, UP, {{0.056, 0.62}, {0.05, 0.8}, {0, 1}}, 6);
+    s.In(BRASS).Lathe({}, UP, {{0, 0}, {0.08, 0}, {0.066, 0.62}}, 6);
+    s.In(nose).Lathe({}, UP, {{0.066, 0.62}, {0.054, 0.82}, {0, 1}}, 6);
 }
 
 // length, grid (across and deep), stout (how much fatter than usual). A rack of upright rounds.
@@ -50,7 +50,7 @@ void Shells(const Job& job)
     const Sculptor s = job.Main(IVORY).Scaled({girth, length, girth});
     const std::vector<double>& grid = job.line.Numbers("grid", 2);
     const double w = grid[0] * 0.18, d = grid[1] * 0.18;
-    const Material noses[] = {GUNMETAL, RED, GUNMETAL, GREEN, YELLOW};
+    const Material noses[] = {GUNMETAL, RED, GUNMETAL, GREEN};
     int count = 0;
     for (const double z : Spread(int(grid[1]), -d / 2, d / 2))
         for (const double x : Spread(int(grid[0]), -w / 2, w / 2))
@@ -83,7 +83,7 @@ void MachineGun(const Job& job)
     if (post > 0)
         job.paint.Pipe({{}, UP * post}, 0.028);
     if (job.line.Has("ball"))
-        job.paint.Ball(AHEAD * -0.03, job.line.Number("ball"), 10);
+        job.paint.Scaled({1, 1, 0.8}).Ball(AHEAD * -0.03, job.line.Number("ball"), 10);
     s.Rod(AHEAD * -0.14, AHEAD * 0.3, 0.03);
     s.Lathe({}, AHEAD, {{0.015, 0.3}, {0.015, 0.42}, {0.026, 0.47}, {0, 0.46}}, 6);
     for (const double z : Spread(4, 0.08, 0.3))
@@ -120,7 +120,7 @@ void Cannon(const Job& job)
     const double r = line.Number("radius");
     const double length = line.Number("length") - (line.Has("brake") ? line.Number("brake") : 0);
     std::vector<Sculptor::Turn> profile;
-    for (int i = 0, steps = int(length / 0.35) + 1; i <= steps; ++i)
+    for (int i = 0, steps = int(length / 0.55) + 1; i <= steps; ++i)
         profile.push_back({r * Mix(1.3, 1.0, double(i) / steps), length * i / steps});
     s.Lathe({}, AHEAD, profile, 12);
     if (line.Has("sleeve")) {
