@@ -166,7 +166,7 @@ void Player::Resize(QSize pixels)
 {
     window.resize(pixels);
     // A window that is on a display learns its new size from there.
-    AwaitDisplay([&] { return window.size() == pixels; });
+    AwaitDisplay([&] { return !window.handle() || window.contentItem()->size() == pixels; });
     RunFrame();
 }
 
