@@ -55,6 +55,8 @@ QString Stage::StyledText(const QString& markup)
 {
     static const QRegularExpression OPENING_TAG("&lt;color=(#[0-9A-Fa-f]{6})&gt;");
     return markup.toHtmlEscaped()
+        .replace("color=green&gt;", "color=#71D617&gt;")
+        .replace("color=orange&gt;", "color=#F0A92E&gt;")
         .replace(OPENING_TAG, R"(<font color="\1">)")
         .replace("&lt;/color&gt;", "</font>")
         .replace('\n', "<br>");

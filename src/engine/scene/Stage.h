@@ -33,7 +33,8 @@ public:
 
     // Where a Picture is loaded from.
     Q_INVOKABLE static QUrl PictureUrl(const QString& picture);
-    // A text with "<color=#RRGGBB>" tags, in the form that a label draws. Any other tag stays literal.
+    // A text with "<color=#RRGGBB>", "<color=green>" or "<color=orange>" tags, in the form that a label
+    // draws. Any other tag stays literal.
     Q_INVOKABLE static QString StyledText(const QString& markup);
 
 private:
