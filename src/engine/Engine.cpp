@@ -5,10 +5,12 @@
 
 namespace {
 
-// Qt remarks on what a machine without a desktop session or a display lacks. The game runs all the same.
+// Qt remarks on what a machine without a desktop session, a sound server or a display lacks. The game runs
+// all the same.
 bool IsAboutTheMachine(const QString& message)
 {
-    return message.startsWith("QStandardPaths:") || message.startsWith("Qt Quick 3D is not functional");
+    return message.startsWith("QStandardPaths:") || message.startsWith("PulseAudioService:") ||
+           message.startsWith("Qt Quick 3D is not functional");
 }
 
 void LogQtMessage(QtMsgType type, const QMessageLogContext&, const QString& message)
