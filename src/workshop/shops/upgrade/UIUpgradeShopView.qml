@@ -1,0 +1,40 @@
+import QtQuick
+import Marrowfield.Engine
+import Marrowfield.Workshop
+
+UIUpgradeShop {
+    id: shop
+
+    // The panel's header, to which the shop lends its tab.
+    required property Item header
+
+    visible: tab.isOn
+    toggle: tab
+    itemsRoot: list.column
+    increaseOfflineEarningsItem: offlineEarnings
+    increaseOfflineTimeItem: offlineTime
+    clickerShopItem: clicker
+    upgradeItemsPrefab: Component {
+        UIUpgradeItemView { width: list.column.width }
+    }
+
+    ShopTab { id: tab; parent: shop.header; position: 1; text: "Upgrade"; icon: "tab-upgrade" }
+
+    ScrollList {
+        id: list
+
+        objectName: "scroll"
+        anchors.fill: parent
+        interactive: !shop.LockScroll
+
+        Column {
+            width: parent.width
+            spacing: list.spacing
+            visible: shop.showSpecialButtons
+
+            UIIncreaseOfflineEarningsItemView { id: offlineEarnings; width: parent.width }
+            UIIncreaseOfflineTimeItemView { id: offlineTime; width: parent.width }
+            UIClickerShopItemView { id: clicker; width: parent.width }
+        }
+    }
+}
