@@ -11,6 +11,7 @@ Blocker {
     property string icon
     // Giving the close button a name is what shows it.
     property string closeName
+    property bool canClose: true
     property real frameWidth: Theme.dialogWidth
     property alias spacing: body.spacing
     default property alias content: body.data
@@ -56,7 +57,7 @@ Blocker {
                 IconButton {
                     objectName: dialog.closeName
                     anchors { right: parent.right; rightMargin: 6; verticalCenter: parent.verticalCenter }
-                    visible: dialog.closeName !== ""
+                    visible: dialog.closeName !== "" && dialog.canClose
                     icon: "close"
                     color: Theme.red
                     onClicked: dialog.closeClicked()

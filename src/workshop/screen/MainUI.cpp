@@ -3,10 +3,13 @@
 #include "engine/sound/AudioManager.h"
 #include "vehicles/look/ProgressController.h"
 #include "workshop/economy/CurrencyController.h"
+#include "workshop/links/ConsentLink.h"
 
-void MainUI::GenerateUI(VehicleMaterialController&, Currency& currency)
+void MainUI::GenerateUI(VehicleMaterialController& shownVehicle, Currency& currency)
 {
     topBarUiCurrencyDisplay->SetCurrency(currency);
+    buildShop->GenerateButtons(shownVehicle, currency);
+    upgradeShop->GenerateButtons(shownVehicle, currency);
     OnCurrencyBound.Raise(&currency);
     productionDisplay->SetCurrency(currency);
     CurrencyController::GetCurrencyGenerator()->SetCurrency(currency);
@@ -15,6 +18,8 @@ void MainUI::GenerateUI(VehicleMaterialController&, Currency& currency)
 void MainUI::UpdateUI()
 {
     UpdateMainUI();
+    buildShop->UpdateItems();
+    upgradeShop->UpdateItems();
 }
 
 void MainUI::UpdateMainUI()
@@ -33,6 +38,11 @@ void MainUI::Open()
 void MainUI::Close()
 {
     isOpen = false;
+}
+
+void MainUI::ShowConsentFlow()
+{
+    Scene::Use<ConsentLink>().Show();
 }
 
 void MainUI::OnCreate()

@@ -19,6 +19,8 @@ MainUI {
     readonly property alias leaveEventSlot: leaveEventSlot
 
     anchors.fill: parent
+    buildShop: panel.buildShop
+    upgradeShop: panel.upgradeShop
     topBarUiCurrencyDisplay: topBar.currencyDisplay
     coinsDisplay: topBar.coinsDisplay
     productionDisplay: topBar.productionDisplay
@@ -90,13 +92,12 @@ MainUI {
             width: Stage.isLandscape ? panel.x : parent.width
             screen: screen
         }
-        Rectangle {
+        ShopPanel {
             id: panel
 
             anchors { right: parent.right; bottom: parent.bottom }
             width: Stage.isLandscape ? Math.min(540, parent.width * 0.48) : parent.width
             height: Stage.isLandscape ? parent.height : Math.round(parent.height * 0.41)
-            color: Theme.panel
         }
 
         // The windows. A later one lies above an earlier one.
@@ -104,6 +105,8 @@ MainUI {
             id: windows
 
             anchors.fill: parent
+
+            UIVehicleSelectView { openerSlot: vehiclesSlot }
         }
     }
     Blocker { objectName: "uiBlock"; visible: screen.isBlocked }
