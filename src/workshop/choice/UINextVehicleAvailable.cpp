@@ -6,10 +6,9 @@
 void UINextVehicleAvailable::RefreshState()
 {
     const BigNumber& coins = CurrencyController::Instance()->Coins().Amount;
-    isVehicleAvailable =
-        std::ranges::any_of(VehicleModelsManager::Instance()->VehicleModels(), [&](const VehicleModel& model) {
-            return !model.IsOpen && model.GameDesign.PriceCoins <= coins;
-        });
+    isVehicleAvailable = std::ranges::any_of(
+        VehicleModelsManager::Instance()->VehicleModels(),
+        [&](const VehicleModel& model) { return !model.IsOpen && model.GameDesign.PriceCoins <= coins; });
 }
 
 Routine UINextVehicleAvailable::RefreshEverySecond()

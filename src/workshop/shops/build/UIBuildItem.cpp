@@ -168,7 +168,8 @@ void UIBuildItem::ReportStart() const
 {
     const std::string& name = vehicleModel->GameDesign.Name;
     if (InEvent())
-        AnalyticsEvents::event_start_item.Raise(Scene::Use<EventLink>().Current()->EventId, name, partModel->Id);
+        AnalyticsEvents::event_start_item.Raise(Scene::Use<EventLink>().Current()->EventId, name,
+                                                partModel->Id);
     else
         AnalyticsEvents::start_item.Raise(name, partModel->Id);
 }

@@ -23,7 +23,8 @@ std::string TextOf(TimeSpan time)
 } // namespace
 
 template <class Value>
-std::optional<StepShopItem::Step> OfflineUpgradeItem::StepAfter(Value& current, const DocumentTable<Value>& table)
+std::optional<StepShopItem::Step> OfflineUpgradeItem::StepAfter(Value& current,
+                                                                const DocumentTable<Value>& table)
 {
     for (std::size_t row = 1; table && row < table->size(); ++row) {
         if ((*table)[row - 1].Value != current)
@@ -36,7 +37,8 @@ std::optional<StepShopItem::Step> OfflineUpgradeItem::StepAfter(Value& current, 
     return std::nullopt;
 }
 
-std::string OfflineUpgradeItem::Describe(const std::string& current, const std::optional<std::string>& gain) const
+std::string OfflineUpgradeItem::Describe(const std::string& current,
+                                         const std::optional<std::string>& gain) const
 {
     return gain ? WithGain(current, *gain) : current;
 }
@@ -69,7 +71,8 @@ void OfflineCoinsItem::OnEnable()
     Init(CurrencyController::Instance()->Coins());
 }
 
-std::string OfflineCoinsItem::Describe(const std::string& current, const std::optional<std::string>& gain) const
+std::string OfflineCoinsItem::Describe(const std::string& current,
+                                       const std::optional<std::string>& gain) const
 {
     return label + current + (gain ? " +" + *gain : "");
 }

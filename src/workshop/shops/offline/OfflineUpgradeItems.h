@@ -3,8 +3,8 @@
 #include "vehicles/design/GameDesign.h"
 #include "workshop/shops/StepShopItem.h"
 
-// The four items that raise what a currency earns while the player is away: the share of its production that is
-// paid, and the longest time that counts. Two are the upgrade shop's, and two the campaign's.
+// The four items that raise what a currency earns while the player is away: the share of its production that
+// is paid, and the longest time that counts. Two are the upgrade shop's, and two the campaign's.
 
 // Walks a design table from the row that holds the currency's present value.
 class OfflineUpgradeItem : public StepShopItem {

@@ -19,7 +19,8 @@ std::optional<StepShopItem::Step> UIClickerShopItem::FindNextStep()
 {
     const BigNumber& tap = currency->GeneratorProduction;
     const auto& rows = GameDesign::CLICKER;
-    const auto next = std::ranges::find_if(rows, [&](const auto& row) { return BigNumber(row.Production) > tap; });
+    const auto next =
+        std::ranges::find_if(rows, [&](const auto& row) { return BigNumber(row.Production) > tap; });
     if (next == rows.end())
         return std::nullopt;
 
