@@ -87,6 +87,7 @@ void Assembler::Measure(const Line& line)
     if (verb == "vehicle") {
         model.type = int(line.Number(verb));
         layout.livery.base = line.Point("paint");
+        layout.fineness = line.Number("fineness", 1);
         if (line.Has("blotches"))
             layout.livery.blotches = line.Points("blotches");
         model.pivot = layout.pivot = {line.Numbers("pivot", 2)[0], 0, line.Numbers("pivot", 2)[1]};
@@ -136,7 +137,7 @@ void Assembler::Build(const Line& line)
 void Assembler::Showcase(const Line& line)
 {
     Mesh piece, &sample = model.parts.back().sample;
-    const Sculptor sculptor(piece, layout.livery.Paint());
+    const Sculptor sculptor = SculptorFor(piece);
     FindBuilder(line.Verb())({line, layout, sculptor, sculptor, piece, false});
     piece.Move(ACROSS * (sample.GetBounds().min.x - piece.GetBounds().max.x - 0.04));
     sample.Append(piece);
@@ -145,11 +146,11 @@ void Assembler::Showcase(const Line& line)
 Mesh Assembler::BuildOnce(const Line& line, Vector offset, bool mirrored)
 {
     Mesh piece;
-    Sculptor sculptor = Sculptor(piece, layout.livery.Paint()).At(IsTurning(line) ? layout.pivot : Vector{});
+    Sculptor sculptor = SculptorFor(piece).At(IsTurning(line) ? layout.pivot : Vector{});
     sculptor = Placed(mirrored ? sculptor.Mirrored() : sculptor, line, offset);
-    const Sculptor sample(model.parts.back().sample, layout.livery.Paint());
+    const Sculptor sample = SculptorFor(model.parts.back().sample);
     FindBuilder(line.Verb())({line, layout, sculptor, sample, piece, IsTurning(line)});
-    return RUNNING_GEAR.contains(line.Verb()) ? piece : layout.livery.Dappled(piece);
+    return RUNNING_GEAR.contains(line.Verb()) || line.Has("plain") ? piece : layout.livery.Dappled(piece);
 }
 
 Sculptor Assembler::Placed(Sculptor sculptor, const Line& line, Vector offset) const

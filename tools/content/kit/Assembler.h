@@ -15,6 +15,10 @@ private:
     void Showcase(const Line& line);
     Mesh BuildOnce(const Line& line, Vector offset, bool mirrored);
     Sculptor Placed(Sculptor sculptor, const Line& line, Vector offset) const;
+    Sculptor SculptorFor(Mesh& mesh) const
+    {
+        return Sculptor(mesh, layout.livery.Paint()).Finer(layout.fineness);
+    }
     bool IsTurning(const Line& line) const { return line.Has("turning") || inTurret; }
 
     Model model;

@@ -13,6 +13,7 @@ struct Layout {
 
     Livery livery;
     Vector pivot;
+    double fineness = 1;
     std::map<std::string, Body> bodies;
 
     double trackX = 1, trackWidth = 0.3, linkLength = 0.17;

@@ -46,11 +46,13 @@ Mesh Livery::Dappled(Mesh mesh) const
 void Weather(Mesh& mesh)
 {
     for (Mesh::Vertex& vertex : mesh.vertices) {
-        if (!vertex.painted)
-            continue;
-        const double patchy = Waves(vertex.position * 1.9, 7);
-        const double dust = Saturate((1.4 - vertex.position.y) * 0.3 + patchy * 0.09);
-        const double fading = 0.92 + patchy * 0.09 + vertex.position.y * 0.05;
-        vertex.color = Mix(vertex.color * fading, DUST * 0.8, dust);
+        if (vertex.painted) {
+            const double patchy = Waves(vertex.position * 1.9, 7);
+            const double dust = Saturate((1.4 - vertex.position.y) * 0.3 + patchy * 0.09);
+            const double fading = 0.92 + patchy * 0.09 + vertex.position.y * 0.05;
+            vertex.color = Mix(vertex.color * fading, DUST * 0.8, dust);
+        } else {
+            vertex.color = vertex.color * (0.86 + 0.14 * Waves(vertex.position * 5, 3));
+        }
     }
 }

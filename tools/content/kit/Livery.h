@@ -15,5 +15,5 @@ struct Livery {
     Mesh Dappled(Mesh mesh) const;
 };
 
-// Makes paint uneven, faded on top and dusty near the ground.
+// Makes paint uneven, faded on top and dusty near the ground, and stains everything else a little.
 void Weather(Mesh& mesh);

@@ -4,7 +4,6 @@ namespace {
 
 constexpr double WORN_WIDTH = 0.03;
 constexpr double WORN_BRIGHTNESS = 1.55;
-constexpr double COARSE = 100;
 
 // Where the lines of the grid fall along one side, from 0 to 1.
 std::vector<double> Stations(double length, double cellSize, bool wornStart, bool wornEnd)
@@ -70,14 +69,8 @@ void Plate::Draw(const Sculptor& sculptor, double cellSize) const
     sculptor.Sheet(rows);
 }
 
-void Plate::DrawSolid(const Sculptor& sculptor, double thickness) const
+void Plate::DrawSheet(const Sculptor& sculptor) const
 {
     Draw(sculptor);
-    const Vector depth = Unit(Facing()) * -thickness;
-    Flat({corners[3] + depth, corners[2] + depth, corners[1] + depth, corners[0] + depth})
-        .Draw(sculptor, COARSE);
-    for (int i = 0; i < 4; ++i) {
-        const Vector a = corners[i], b = corners[(i + 1) % 4];
-        sculptor.Face({b, a, a + depth, b + depth});
-    }
+    sculptor.Face({corners.rbegin(), corners.rend()});
 }

@@ -20,6 +20,6 @@ struct Plate {
 
     // Divided into cells, so that shade and camouflage can vary across it.
     void Draw(const Sculptor& sculptor, double cellSize = CELL) const;
-    // The same with a back and edges.
-    void DrawSolid(const Sculptor& sculptor, double thickness) const;
+    // As sheet metal, with a plain back.
+    void DrawSheet(const Sculptor& sculptor) const;
 };

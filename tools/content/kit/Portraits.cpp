@@ -10,7 +10,17 @@ constexpr int VEHICLE_ICON_WIDTH = 384, VEHICLE_ICON_HEIGHT = 256;
 // readable.
 double BattleSpan(double hullLength)
 {
-    return 4.3 * std::sqrt(hullLength);
+    return 4 * std::sqrt(hullLength);
+}
+
+// Squeezes what lies ahead of `from` until it ends at `limit`, so that the longest guns fit their picture.
+Mesh Shortened(Mesh mesh, double from, double limit)
+{
+    const double end = std::max(mesh.GetBounds().max.z, limit);
+    for (Mesh::Vertex& vertex : mesh.vertices)
+        if (vertex.position.z > from)
+            vertex.position.z = Mix(from, limit, (vertex.position.z - from) / (end - from));
+    return mesh;
 }
 
 } // namespace
@@ -26,14 +36,15 @@ Image VehicleIcon(const Model& model)
 {
     const Mesh mesh = model.Built();
     const Camera camera = Camera::Orbiting(VEHICLE_ICON_WIDTH, VEHICLE_ICON_HEIGHT, 48, 18);
-    return Render(mesh, camera.Framing(mesh, 0.92, 0.45), {.brightness = 1.15, .groundShadow = true});
+    return Render(mesh, camera.Framing(mesh, 0.92, 0.45), {.brightness = 1.3, .groundShadow = true});
 }
 
 BattlePictures DrawForBattle(const Model& model, int size)
 {
-    const Mesh hull = model.Fixed(), turret = model.Turning();
+    const Mesh hull = model.Fixed();
+    const double span = BattleSpan(hull.GetBounds().Size().z);
+    const Mesh turret = Shortened(model.Turning(), model.pivot.z + span * 0.2, model.pivot.z + span * 0.49);
     const double muzzle = turret.GetBounds().max.z - model.pivot.z;
-    const double span = std::max(BattleSpan(hull.GetBounds().Size().z), 2.04 * muzzle);
     // The pictures are turned in play, so the light comes from nearly overhead.
     const Lighting lighting{.sun = {-0.3, 0.35, 1}, .brightness = 0.95, .outline = 0.85};
     Lighting brighter = lighting;

@@ -32,6 +32,13 @@ Sculptor Sculptor::In(Material other) const
     return copy;
 }
 
+Sculptor Sculptor::Finer(double factor) const
+{
+    Sculptor copy = *this;
+    copy.fineness *= factor;
+    return copy;
+}
+
 Sculptor Sculptor::Within(const Frame& inner) const
 {
     Sculptor copy = *this;
@@ -61,6 +68,12 @@ Sculptor Sculptor::Rolled(double degrees) const
 Sculptor Sculptor::Scaled(Vector factors) const
 {
     return Within({{}, ACROSS * factors.x, UP * factors.y, AHEAD * factors.z});
+}
+
+// Fewer than eight sides are meant to be seen as such, or too small to matter.
+std::vector<Vector> Sculptor::Round(Vector axis, int sides) const
+{
+    return Spokes(axis, sides < 8 ? sides : int(std::lround(sides * fineness)));
 }
 
 std::uint32_t Sculptor::Add(Vector position, Vector normal, Vector tint) const
@@ -148,6 +161,19 @@ void Sculptor::Box(Vector centre, Vector size, double bevel) const
     }
 }
 
+void Sculptor::Slab(Vector foot, Vector size) const
+{
+    const double inset = std::min(size.y * 0.4, 0.02);
+    std::vector<Vector> top, base;
+    for (const Vector corner : {Vector{1, 0, 1}, {1, 0, -1}, {-1, 0, -1}, {-1, 0, 1}}) {
+        base.push_back(foot + corner * size / 2);
+        top.push_back(base.back() - corner * inset + UP * size.y);
+    }
+    Face(top);
+    for (int i = 0, last = 3; i < 4; last = i++)
+        Toned(1.25).Face({base[last], base[i], top[i], top[last]});
+}
+
 void Sculptor::Beam(Vector from, Vector to, double width, double height) const
 {
     const Vector z = Unit(to - from);
@@ -179,7 +205,7 @@ void Sculptor::Prism(const std::vector<Corner>& outline, double fromX, double to
 void Sculptor::Lathe(Vector origin, Vector axis, const std::vector<Turn>& profile, int sides) const
 {
     axis = Unit(axis);
-    const std::vector<Vector> spokes = Spokes(axis, sides);
+    const std::vector<Vector> spokes = Round(axis, sides);
     const auto normalOf = [&](std::size_t band) {
         const Turn &a = profile[band], &b = profile[band + 1];
         return Unit({b.along - a.along, a.radius - b.radius});
@@ -210,7 +236,7 @@ void Sculptor::Disc(Vector centre, Vector normal, double radius, int sides) cons
 {
     // The same corners whichever way it faces, so that it closes either end of a lathe.
     std::vector<Vector> corners;
-    for (const Vector& spoke : Spokes(normal, sides))
+    for (const Vector& spoke : Round(normal, sides))
         corners.push_back(centre + spoke * std::abs(radius));
     if (radius < 0)
         std::ranges::reverse(corners);
@@ -237,7 +263,7 @@ void Sculptor::Ball(Vector centre, double radius, int sides) const
     std::vector<std::vector<Mesh::Vertex>> rows;
     for (int band = 0, bands = sides / 2; band <= bands; ++band) {
         rows.emplace_back();
-        for (const Vector& spoke : Spokes(UP, sides)) {
+        for (const Vector& spoke : Round(UP, sides)) {
             const Vector normal = spoke * std::sin(PI * band / bands) + UP * std::cos(PI * band / bands);
             rows.back().push_back({centre + normal * radius, normal, UNTINTED});
         }
@@ -250,7 +276,7 @@ void Sculptor::Hoop(Vector centre, Vector axis, double radius, double wire, int 
     std::vector<std::vector<Mesh::Vertex>> rows;
     for (const double angle : {0.0, 120.0, 240.0, 360.0}) {
         rows.emplace_back();
-        for (const Vector& spoke : Spokes(axis, sides)) {
+        for (const Vector& spoke : Round(axis, sides)) {
             const Vector normal = spoke * std::cos(Radians(angle)) + Unit(axis) * std::sin(Radians(angle));
             rows.back().push_back({centre + spoke * radius + normal * wire, normal, UNTINTED});
         }

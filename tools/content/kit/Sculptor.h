@@ -28,6 +28,8 @@ public:
 
     Sculptor In(Material other) const;
     Sculptor Toned(double factor) const { return In(material.Toned(factor)); }
+    // Gives round things so many times more sides than they ask for.
+    Sculptor Finer(double factor) const;
     Sculptor Within(const Frame& inner) const;
     Sculptor At(Vector origin) const { return Within({origin}); }
     Sculptor Turned(double degrees) const;  // The nose goes towards +X.
@@ -44,6 +46,8 @@ public:
     void Block(Vector centre, Vector size) const;
     // With rounded edges: 44 triangles. Without a bevel, one is chosen to suit the size.
     void Box(Vector centre, Vector size, double bevel = 0) const;
+    // A lid that lies on something: no underside, and bright chamfered edges. 10 triangles.
+    void Slab(Vector foot, Vector size) const;
     // A block that runs from one point to another.
     void Beam(Vector from, Vector to, double width, double height) const;
     // An outline, all of it in sight of its first corner, drawn out between two values of x.
@@ -72,6 +76,7 @@ public:
     void Sheet(const std::vector<std::vector<Mesh::Vertex>>& rows, bool closed = false) const;
 
 private:
+    std::vector<Vector> Round(Vector axis, int sides) const;
     std::uint32_t Add(Vector position, Vector normal, Vector tint = {1, 1, 1}) const;
     void Join(std::uint32_t a, std::uint32_t b, std::uint32_t c) const;
     void Join(std::uint32_t a, std::uint32_t b, std::uint32_t c, std::uint32_t d) const;
@@ -79,6 +84,7 @@ private:
     Mesh* mesh;
     Material material;
     Frame frame;
+    double fineness = 1;
 };
 
 // The middles of `count` equal shares of the stretch between two values.

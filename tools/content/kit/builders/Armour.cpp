@@ -6,8 +6,6 @@
 
 namespace {
 
-constexpr double SHEET = 0.02;
-
 // <body>, and any of nose, tail, lower, upper; the whole body without them.
 void Plates(const Job& job)
 {
@@ -36,11 +34,12 @@ void Fender(const Job& job)
         const Vector in = ACROSS * inner, out = ACROSS * outer;
         Plate plate = Plate::Flat({a + in, a + out, b + out, b + in});
         plate.worn = {i == 0, true, i + 5 > bends.size(), false};
-        plate.DrawSolid(s, SHEET);
+        plate.DrawSheet(s);
         const Vector edge = out + ACROSS * 0.003, drop = UP * -lip;
-        Plate::Flat({a + edge, a + edge + drop, b + edge + drop, b + edge}).DrawSolid(s, SHEET / 2);
-        if (i == 0 || i + 5 > bends.size()) // The ends are closed towards the hull.
-            Plate::Flat({a + in, b + in, b + in + drop * 3, a + in + drop}).DrawSolid(s, SHEET / 2);
+        Plate::Flat({a + edge, a + edge + drop, b + edge + drop, b + edge}).DrawSheet(s);
+        if (Length(b - a) < 0.9) // The short pieces at the ends are closed towards the hull.
+            Plate::Flat({a + in, b + in, b + in - UP * 0.16, a + in - UP * (i == 0 ? lip : 0.16)})
+                .DrawSheet(s);
         for (const double t : Spread(int(Length(b - a) / 0.9), 0, 1))
             s.Toned(1.15).Block(Mix(a, b, t) + (in + out) / 2, {outer - inner - 0.02, 0.03, 0.035});
     }
@@ -58,7 +57,7 @@ void Skirt(const Job& job)
             Plate::Flat({Mix(corners[0], corners[1], from), Mix(corners[0], corners[1], to),
                          Mix(corners.at(3), corners[2], to), Mix(corners[3], corners[2], from)},
                         true);
-        plate.DrawSolid(job.Main(), SHEET);
+        plate.DrawSheet(job.Main());
         for (const double t : {0.15, 0.85})
             job.Main().Bolt(Mix(Mix(plate.corners[3], plate.corners[2], t), plate.Centre(), 0.2),
                             plate.Facing(), 0.02);

@@ -7,7 +7,7 @@ namespace {
 void AddRoundLid(const Sculptor& s, double r)
 {
     s.In(SOOT).Disc(UP * 0.008, UP, r + 0.018, 14);
-    s.Toned(1.15).Lathe({}, UP, {{r, 0}, {r, 0.035}, {r * 0.86, 0.055}, {0, 0.075}}, 14);
+    s.Toned(1.15).Lathe({}, UP, {{r, 0}, {r * 0.92, 0.05}, {0, 0.075}}, 14);
     s.Block({0, 0.04, -r}, {r * 0.7, 0.07, 0.1});
     AddHandle(s, {-0.07, 0.055, r * 0.45}, {0.07, 0.055, r * 0.45});
 }
@@ -20,9 +20,9 @@ void Hatch(const Job& job)
         return AddRoundLid(s, job.line.Number("radius"));
     const double w = job.line.Numbers("size", 2)[0], d = job.line.Numbers("size", 2)[1];
     const int leaves = job.line.Count("leaves", 1);
-    s.In(SOOT).Block({}, {w + 0.03, 0.016, d + 0.03});
+    s.In(SOOT).Slab(UP * -0.01, {w + 0.04, 0.018, d + 0.04});
     for (const double x : Spread(leaves, -w / 2, w / 2)) {
-        s.Toned(1.15).Box({x, 0.015, 0}, {w / leaves - 0.015, 0.06, d});
+        s.Toned(1.12).Slab(ACROSS * x, {w / leaves - 0.015, 0.045, d});
         AddHandle(s, {x - 0.06, 0.04, d * 0.25}, {x + 0.06, 0.04, d * 0.25}, 0.04);
     }
     for (const Sculptor& side : s.BothSides())
@@ -36,9 +36,10 @@ void Cupola(const Job& job)
     const Sculptor s = job.Main();
     const double r = job.line.Number("radius"), h = job.line.Number("height");
     s.Lathe({}, UP, {{r, -0.08}, {r, h - 0.03}, {r - 0.03, h}, {r * 0.6, h}}, 14);
+    const double x = r * 0.21;
     for (int i = 0; i < 7; ++i) {
         const Sculptor port = s.Turned(360.0 * i / 7).At({0, h * 0.58, r - 0.01});
-        port.In(SOOT).Block({}, {r * 0.42, 0.04, 0.03});
+        port.In(SOOT).Face({{-x, -0.022, 0.014}, {x, -0.022, 0.014}, {x, 0.022, 0.014}, {-x, 0.022, 0.014}});
         port.Toned(1.2).Block(UP * 0.032, {r * 0.5, 0.022, 0.07});
     }
     AddRoundLid(s.At(UP * h), r * 0.72);
@@ -67,8 +68,8 @@ void Screen(const Job& job)
     const Sculptor s = job.Main();
     const double r = job.line.Number("radius");
     s.In(SOOT).Disc(UP * 0.012, UP, r, 14);
-    for (const double share : {1.0, 0.62})
-        s.Toned(1.15).Hoop(UP * 0.025, UP, r * share, 0.028 * share, 14);
+    s.Toned(1.15).Lathe({}, UP, {{r + 0.03, 0}, {r - 0.02, 0.05}}, 14);
+    s.Lathe(UP * 0.04, UP, {{r * 0.66, 0}, {r * 0.57, 0}}, 14);
     for (const double angle : {0, 45, 90, 135})
         s.Turned(angle).Block(UP * 0.025, {2 * r, 0.02, 0.03});
     s.Disc(UP * 0.04, UP, r * 0.25, 8);
@@ -84,7 +85,7 @@ void Dome(const Job& job)
 
 void Periscope(const Job& job)
 {
-    job.Main().Box(UP * 0.04, {0.15, 0.13, 0.11});
+    job.Main().Slab(UP * -0.03, {0.17, 0.135, 0.13});
     job.paint.In(GLASS).Toned(0.5).Block({0, 0.055, 0.05}, {0.1, 0.04, 0.02});
 }
 
@@ -92,7 +93,7 @@ void Periscope(const Job& job)
 void Visor(const Job& job)
 {
     const double w = job.line.Numbers("size", 2)[0], d = job.line.Numbers("size", 2)[1];
-    job.Main().Toned(1.12).Box(UP * 0.015, {w, 0.09, d});
+    job.Main().Toned(1.12).Slab(UP * -0.02, {w, 0.08, d});
     job.paint.In(SOOT).Block(UP * 0.055, {w * 0.72, 0.016, 0.03});
 }
 

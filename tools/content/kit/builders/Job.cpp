@@ -36,11 +36,20 @@ void AddDial(const Sculptor& s, Vector centre, Vector normal, double radius)
 
 void AddTrackLink(const Sculptor& s, double width, double length, bool horn)
 {
-    const double x = width / 2, y = TRACK_THICKNESS / 2, z = length * 0.24;
-    s.Block(UP * (y * 0.3), {width, y * 1.4, length * 0.86});
-    // The cleat is rubbed bright by the ground.
-    for (const Sculptor& half : {s.Toned(2.3), s.Toned(1.3).Turned(180)})
-        half.Face({{-x, -y * 0.4, z}, {-x * 0.86, -y * 1.15, 0}, {x * 0.86, -y * 1.15, 0}, {x, -y * 0.4, z}});
+    // Its ends are left open, since its neighbours close them. Dirt darkens the joints; the ground polishes
+    // the cleat.
+    const double x = width / 2, y = TRACK_THICKNESS / 2, z = length / 2, shoulder = -y * 0.15,
+                 cleat = -y * 1.2;
+    const auto across = [x](double height, double along, Vector normal, double tone) {
+        const Vector tint{tone, tone, tone};
+        return std::vector<Mesh::Vertex>{{{-x, height, along}, normal, tint},
+                                         {{x, height, along}, normal, tint}};
+    };
+    s.Sheet({across(y, -z, UP, 0.35), across(y, z, UP, 1.15)});
+    s.Sheet({across(shoulder, -z, {0, -1, -0.7}, 0.15), across(cleat, 0, -UP, 1.6),
+             across(shoulder, z, {0, -1, 0.7}, 0.15)});
+    for (const Sculptor& side : s.Toned(horn ? 1.25 : 0.9).BothSides())
+        side.Face({{x, y, z}, {x, shoulder, z}, {x, cleat, 0}, {x, shoulder, -z}, {x, y, -z}});
     if (horn)
         s.Scaled({0.7, 2, 1}).Bolt({0, y / 2, 0}, UP, 0.045);
 }

@@ -27,7 +27,7 @@ void AddCylinderBank(const Sculptor& s, const Line& line, Vector size)
             s.In(STEEL).Pipe({{0, h * 0.25, z}, {0, h * 0.72, z}}, radius, 7);
         s.In(COPPER).Pipe({{w * 0.4, h * 0.78, z}, {w * 0.74, h * 0.74, z}, manifold + AHEAD * z}, w * 0.11,
                           4);
-        s.In(BRASS).Bolt({0, h, z}, UP, w * 0.12);
+        s.In(BRASS).Bolt({0, h, z}, UP, std::min(0.028, w * 0.12));
     }
     s.Box({0, h * 0.77, 0}, {w, h * 0.17, d});
     s.In(ALLOY).Box({0, h * 0.91, 0}, {w * 0.74, h * 0.18, d * 0.96}, w * 0.17);
@@ -41,7 +41,7 @@ void Engine(const Job& job)
     const auto [w, h, d] = job.line.Point("size");
     const Vector crank{0, h * 0.3, 0};
     s.Box(crank, {w * 0.52, h * 0.38, d * 0.8}, 0.06);
-    s.In(GUNMETAL).Box({0, h * 0.08, 0}, {w * 0.38, h * 0.16, d * 0.66});
+    s.In(GUNMETAL).Block({0, h * 0.08, 0}, {w * 0.38, h * 0.16, d * 0.66});
     for (const double z : {-d * 0.28, d * 0.28})
         s.In(OXIDE).Block({0, h * 0.12, z}, {w * 0.9, h * 0.07, 0.07});
 
@@ -56,11 +56,12 @@ void Engine(const Job& job)
     for (const double z : {-d * 0.18, d * 0.18}) {
         const Vector foot = intake + AHEAD * z;
         s.In(BRASS).Pipe({foot, foot + UP * (h * 0.18)}, h * 0.05);
-        s.In(RED).Rod(foot + UP * (h * 0.18), foot + UP * (h * 0.25), h * 0.1, 10);
+        s.In(RED).Lathe(foot, UP, {{0, h * 0.17}, {h * 0.09, h * 0.19}, {h * 0.085, h * 0.23}, {0, h * 0.26}},
+                        8);
     }
 
     const double wheel = h * 0.27;
-    s.In(IRON).Drum(crank + AHEAD * (d * 0.39), crank + AHEAD * (d * 0.5), wheel, 14);
+    s.In(IRON).Rod(crank + AHEAD * (d * 0.39), crank + AHEAD * (d * 0.5), wheel, 14);
     s.In(ALLOY).BoltCircle(crank + AHEAD * (d * 0.5), AHEAD, wheel * 0.66, 8, 0.02);
     s.In(BRASS).Rod(crank, crank + AHEAD * (d * 0.53), wheel * 0.3);
     const Vector lower = crank - AHEAD * (d * 0.45), upper = lower + UP * (h * 0.34);
@@ -106,12 +107,13 @@ void Radial(const Job& job)
 void AddAxle(const Sculptor& s, double span, double radius)
 {
     const double end = span / 2;
-    s.In(ALLOY).Pipe({ACROSS * -end, ACROSS * end}, radius * 0.24, 8);
+    s.In(ALLOY).Pipe({ACROSS * -end, ACROSS * end}, radius * 0.24);
     for (const Sculptor& side : s.BothSides()) {
         side.Lathe({}, ACROSS,
                    {{radius, 0}, {radius * 0.9, end * 0.2}, {radius * 0.45, end * 0.38}, {0, end * 0.4}}, 12);
-        side.In(STEEL).Rod(ACROSS * (end * 0.5), ACROSS * (end * 0.76), radius * 0.9, 12);
-        side.In(COPPER).Pipe({ACROSS * (end * 0.57), ACROSS * (end * 0.69)}, radius * 0.94, 12);
+        side.In(IRON).Rod(ACROSS * (end * 0.5), ACROSS * (end * 0.76), radius * 0.9, 12);
+        side.In(COPPER).Lathe({}, ACROSS, {{radius * 0.93, end * 0.58}, {radius * 0.93, end * 0.68}}, 12);
+        side.In(GUNMETAL).Block({end * 0.63, radius * 0.9, 0}, {end * 0.13, radius * 0.25, radius * 0.5});
         side.Rod(ACROSS * (end * 0.86), ACROSS * end, radius * 0.78, 12);
         side.In(BRASS).BoltCircle(ACROSS * end, ACROSS, radius * 0.56, 6, 0.022);
         side.In(ALLOY).Rod(ACROSS * end, ACROSS * (end + 0.05), radius * 0.26, 6);
@@ -136,7 +138,7 @@ void Gearbox(const Job& job)
     s.Box(middle, {w, h * 0.84, d * 0.66}, 0.06);
     for (const double z : Spread(4, -d * 0.7, -d * 0.2))
         s.Toned(1.25).Block({0, -h * 0.06, z}, {w + 0.05, h * 0.62, 0.025});
-    s.In(ALLOY).Box(middle + UP * (h * 0.44), {w * 0.72, h * 0.12, d * 0.46});
+    s.In(ALLOY).Slab(middle + UP * (h * 0.4), {w * 0.72, h * 0.1, d * 0.46});
     for (const Sculptor& side : s.In(GUNMETAL).BothSides())
         for (const double z : Spread(3, -d * 0.66, -d * 0.18))
             side.Bolt({w * 0.26, h * 0.5, z}, UP, 0.02);
@@ -185,7 +187,7 @@ void Radiator(const Job& job)
             .Turned(45)
             .Pipe({UP * (h * 0.1), UP * (h * 0.85)}, 1, 4);
     s.In(BRASS).Box({0, h * 0.9, 0}, {w, h * 0.18, d});
-    s.Box({0, h * 0.07, 0}, {w, h * 0.14, d});
+    s.Block({0, h * 0.07, 0}, {w, h * 0.14, d});
     for (const Sculptor& side : s.BothSides())
         side.Block({w / 2 - 0.02, h / 2, 0}, {0.035, h * 0.8, d * 0.9});
     s.Block({0, h * 0.48, 0}, {w * 0.96, 0.02, d * 0.78});
@@ -254,10 +256,10 @@ void Pipe(const Job& job)
     const Sculptor s = job.Main(RUST);
     const std::vector<Vector> path = job.line.Points("path");
     const double r = job.line.Number("radius", 0.05);
-    s.Hose(path, r, 8);
-    s.In(STEEL).Rod(path[0], path[0] + Unit(path[1] - path[0]) * 0.04, r * 1.55);
+    s.Hose(path, r, 6);
+    s.In(STEEL).Rod(path[0], path[0] + Unit(path[1] - path[0]) * 0.04, r * 1.55, 6);
     const Vector out = path.back() - path[path.size() - 2];
-    s.In(STEEL).Lathe(path.back(), out, {{r, -0.08}, {r * 1.2, -0.07}, {r * 1.2, 0.02}, {r * 0.9, 0.02}}, 8);
+    s.In(STEEL).Lathe(path.back(), out, {{r * 0.9, -0.1}, {r * 1.2, 0.02}, {r * 0.9, 0.02}}, 8);
     s.In(SOOT).Disc(path.back() + Unit(out) * 0.005, out, r, 8);
 }
 

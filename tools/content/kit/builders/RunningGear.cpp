@@ -20,7 +20,7 @@ double HullSide(const Layout& layout)
 
 int SidesFor(double radius)
 {
-    return radius > 0.36 ? 16 : radius > 0.18 ? 12 : 9;
+    return radius > 0.36 ? 15 : radius > 0.18 ? 12 : 9;
 }
 
 struct WheelStyle {
@@ -56,7 +56,7 @@ void AddWheel(const Sculptor& place, double radius, double width, const WheelSty
             {face + gap * 0.33, face + gap * 0.64 - aside, face + gap * 0.7, face + gap * 0.64 + aside});
     }
     for (const Vector& spoke : Spokes(ACROSS, style.holes))
-        s.In(SOOT).Disc(face + spoke * 0.52, ACROSS, 0.11, 6);
+        s.In(SOOT).Disc(face + spoke * 0.52, ACROSS, 0.11, radius > 0.3 ? 6 : 5);
     if (style.spokes + style.holes == 0)
         place.BoltCircle(ACROSS * (dish * 0.8), ACROSS, radius * 0.46, 6, 0.022);
 }
@@ -191,8 +191,7 @@ void Tracks(const Job& job)
         for (const Sculptor& side : job.paint.BothSides())
             AddTrackLink(side.In(metal).Within(frame), layout.trackWidth, Length(along), i % 2);
         if (middle.z > cut)
-            AddTrackLink(job.sample.In(metal.Toned(1.5)).Within(frame), layout.trackWidth, Length(along),
-                         true);
+            AddTrackLink(job.sample.In(metal).Within(frame), layout.trackWidth, Length(along), true);
     }
 }
 
@@ -200,9 +199,9 @@ void Tracks(const Job& job)
 void Torsion(const Job& job)
 {
     const auto add = [](const Sculptor& s, Vector hub, Vector root, double reach) {
-        s.In(STEEL).Pipe({{0.14 - root.x, root.y, root.z}, root}, 0.028, 5);
+        s.In(STEEL).Pipe({{-root.x, root.y, root.z}, root}, 0.028, 5);
         s.In(BRASS).Pipe({root - ACROSS * 0.26, root - ACROSS * 0.1}, 0.045, 5);
-        s.In(OXIDE).Block({0.16 - root.x, root.y, root.z}, {0.09, 0.08, 0.075});
+
         s.Beam(root + ACROSS * 0.035, hub + ACROSS * 0.035, 0.08, 0.11);
         s.In(ALLOY).Lathe(hub, ACROSS, {{0.042, 0}, {0.042, reach}, {0, reach + 0.01}}, 5);
     };
@@ -226,7 +225,7 @@ void Coils(const Job& job)
         const Vector foot{-0.16, 0.1, 0.14}, head = foot + Vector{0, height, lean};
         s.In(YELLOW).Spring(foot, head, 0.062, 5);
         s.In(STEEL).Pipe({foot, head}, 0.025, 4);
-        s.In(IRON).Block(head, {0.16, 0.04, 0.16});
+        s.In(IRON).Slab(head - UP * 0.02, {0.17, 0.05, 0.17});
         s.In(IRON).Block(foot + ACROSS * 0.06, {0.26, 0.05, 0.14});
         s.Beam({0.02, 0.14, 0.36}, {0.02, 0, 0}, 0.06, 0.1);
         s.In(ALLOY).Lathe({}, ACROSS, {{0.045, 0}, {0.045, 0.2}, {0, 0.21}}, 4);
@@ -255,7 +254,7 @@ void AddVoluteBogie(const Sculptor& s, double half, double width, double height)
                          6);
         for (const double edge : {-x, x + 0.01})
             s.Beam({edge, 0.07, way * half * 0.15}, {edge, 0, way * (half + 0.05)}, 0.04, 0.1);
-        s.In(STEEL).Rod({-x, 0, way * half}, {x + 0.05, 0, way * half}, 0.04, 6);
+        s.In(STEEL).Lathe({0, 0, way * half}, ACROSS, {{0.04, -x}, {0.04, x + 0.04}, {0, x + 0.05}}, 5);
     }
 }
 

@@ -10,10 +10,9 @@ void AddSeat(const Sculptor& s, double height)
     s.In(LEATHER).Box(UP * (height + 0.04), {0.38, 0.09, 0.36}, 0.035);
     const Sculptor back = s.At({0, height + 0.04, -0.19}).Pitched(10);
     back.In(LEATHER).Box(UP * 0.25, {0.36, 0.3, 0.08}, 0.035);
-    for (const double x : {-0.08, 0.08}) {
-        back.In(STEEL).Block({x, 0.14, -0.045}, {0.03, 0.36, 0.015});
-        back.In(LEATHER).Toned(0.5).Block({x * 0.8, 0.25, 0.036}, {0.01, 0.22, 0.012});
-    }
+    back.In(STEEL).Block({0, 0.14, -0.045}, {0.08, 0.36, 0.015});
+    for (const Sculptor& side : back.In(LEATHER).Toned(0.45).BothSides())
+        side.At(AHEAD * 0.042).Face({{0.055, 0.14}, {0.067, 0.14}, {0.067, 0.36}, {0.055, 0.36}});
 }
 
 // height.
@@ -27,7 +26,7 @@ void Seat(const Job& job)
 void Driver(const Job& job)
 {
     const Sculptor s = job.Main(IVORY);
-    s.Box({0, 0.02, 0.22}, {0.48, 0.04, 0.98});
+    s.Block({0, 0.02, 0.22}, {0.48, 0.04, 0.98});
     AddSeat(s, 0.14);
     for (const double x : {-0.14, 0.0, 0.14}) {
         s.In(STEEL).Pipe({{x, 0.03, 0.66}, {x, 0.15, 0.6}}, 0.012, 3);
@@ -58,9 +57,8 @@ void Basket(const Job& job)
     const double r = job.line.Number("radius"), h = job.line.Number("height"), floor = r * 0.84;
     s.Lathe({}, UP, {{0, 0}, {floor, 0}, {floor, 0.09}, {floor - 0.03, 0.04}}, 16);
     s.In(IRON).Lathe({}, UP, {{floor - 0.03, 0.04}, {0, 0.04}}, 16);
-    s.In(STEEL).Lathe(UP * h, UP, {{r - 0.08, -0.06}, {r, -0.06}, {r, 0}, {r - 0.08, 0}, {r - 0.08, -0.06}},
-                      20);
-    for (const Vector& spoke : Spokes(UP, 30))
+    s.In(STEEL).Lathe(UP * h, UP, {{r - 0.07, -0.08}, {r, 0}, {r - 0.08, 0}, {r - 0.07, -0.08}}, 20);
+    for (const Vector& spoke : Spokes(UP, 24))
         s.In(BRASS).Bolt(spoke * (r - 0.075) + UP * (h - 0.03), -spoke, 0.034);
     for (const Vector& spoke : Spokes(UP, 4))
         s.Pipe({spoke * (floor - 0.02), spoke * floor + UP * (h * 0.6), spoke * (r - 0.04) + UP * (h - 0.04)},

@@ -67,7 +67,7 @@ void Ammo(const Job& job)
 {
     const Sculptor s = job.Main(GREEN);
     s.Box(UP * 0.1, {0.3, 0.2, 0.16});
-    s.In(YELLOW).Block(UP * 0.1, {0.16, 0.04, 0.166});
+    s.In(IVORY).Block(UP * 0.1, {0.16, 0.03, 0.166});
     for (int i = 0; i < 7; ++i) {
         const Vector at = i < 5 ? Vector{-0.08 + i * 0.05, 0.22, 0} : Vector{0.17, 0.43 - i * 0.048, 0};
         s.In(BRASS).Lathe(at, AHEAD, {{0, -0.07}, {0.022, -0.07}, {0.02, 0.03}, {0, 0.085}}, 4);
@@ -86,9 +86,9 @@ void MachineGun(const Job& job)
         job.paint.Scaled({1, 1, 0.8}).Ball(AHEAD * -0.03, job.line.Number("ball"), 10);
     s.Rod(AHEAD * -0.14, AHEAD * 0.3, 0.03);
     s.Lathe({}, AHEAD, {{0.015, 0.3}, {0.015, 0.42}, {0.026, 0.47}, {0, 0.46}}, 6);
-    for (const double z : Spread(4, 0.08, 0.3))
+    for (const double z : Spread(3, 0.08, 0.3))
         s.In(SOOT).Block(AHEAD * z, {0.06, 0.018, 0.028});
-    s.Box(AHEAD * -0.28, {0.075, 0.1, 0.32});
+    s.Block(AHEAD * -0.28, {0.07, 0.095, 0.32});
     s.In(WOOD).Prism({{-0.44, 0.03}, {-0.6, 0.035}, {-0.6, -0.08}, {-0.44, -0.03}}, -0.02, 0.02);
     s.In(WOOD).Beam({0, -0.04, -0.36}, {0, -0.15, -0.4}, 0.03, 0.04);
     if (job.line.Has("pan")) {
@@ -104,12 +104,12 @@ void AddBrake(const Sculptor& s, double radius, double size, int chambers)
 {
     const double step = size * 0.8 / chambers;
     s.Lathe({}, AHEAD, {{radius * 0.6, -0.06}, {radius * 0.75, 0}, {radius, size * 0.2}, {0, size * 0.2}},
-            12);
+            10);
     for (int i = 1; i <= chambers; ++i)
-        s.Rod(AHEAD * (size * 0.2 + step * (i - 0.35)), AHEAD * (size * 0.2 + step * i), radius, 12);
+        s.Rod(AHEAD * (size * 0.2 + step * (i - 0.35)), AHEAD * (size * 0.2 + step * i), radius, 10);
     for (const double y : {-0.76, 0.76})
         s.Block({0, radius * y, size * 0.58}, {radius * 0.9, radius * 0.36, size * 0.8});
-    s.In(SOOT).Rod(AHEAD * (size * 0.2), AHEAD * (size + 0.004), radius * 0.52, 10);
+    s.In(SOOT).Rod(AHEAD * (size * 0.2), AHEAD * (size + 0.004), radius * 0.52, 8);
 }
 
 // length, radius, sleeve (length and radius of a thicker root), brake (length, radius, chambers), rings.
@@ -122,10 +122,10 @@ void Cannon(const Job& job)
     std::vector<Sculptor::Turn> profile;
     for (int i = 0, steps = int(length / 0.55) + 1; i <= steps; ++i)
         profile.push_back({r * Mix(1.3, 1.0, double(i) / steps), length * i / steps});
-    s.Lathe({}, AHEAD, profile, 12);
+    s.Lathe({}, AHEAD, profile, 10);
     if (line.Has("sleeve")) {
         const double end = line.Numbers("sleeve", 2)[0], wide = line.Numbers("sleeve", 2)[1];
-        s.Lathe({}, AHEAD, {{wide, 0}, {wide, end / 2}, {wide * 0.96, end}, {r, end + 0.03}}, 12);
+        s.Lathe({}, AHEAD, {{wide, 0}, {wide * 0.96, end}, {r, end + 0.03}}, 10);
     }
     if (line.Has("brake")) {
         const std::vector<double>& brake = line.Numbers("brake", 3);
@@ -136,7 +136,7 @@ void Cannon(const Job& job)
     }
     for (int i = 0; i < line.Count("rings", 0); ++i) {
         const double z = length * 0.82 - i * 0.09;
-        s.In(WHITE).Pipe({AHEAD * z, AHEAD * (z + 0.04)}, r * 1.1 + 0.006, 12);
+        s.In(WHITE).Pipe({AHEAD * z, AHEAD * (z + 0.04)}, r * 1.1 + 0.006, 10);
     }
 }
 
