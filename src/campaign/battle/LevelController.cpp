@@ -233,6 +233,7 @@ const EnemyPack* LevelController::ChoosePack()
     // With nothing else to send, the boss would wait for ever.
     if (bossInPool && (enemiesSpawned >= prefab.enemiesUntilBoss || !randomizer.CanDraw())) {
         bossInPool = false;
+        field.host.PlaySound("BossSound");
         return prefab.BossPack();
     }
     if (!randomizer.CanDraw())
