@@ -1,0 +1,160 @@
+#include "../tests/support/TemporaryFolder.h"
+#include "../tests/unit/campaign/CampaignFixture.h"
+#include "Budget.h"
+#include "app/Game.h"
+#include "app/GameSettings.h"
+#include "campaign/field/UIBattle.h"
+#include "playtest/Player.h"
+
+#include <QGuiApplication>
+
+#include <malloc.h>
+
+// Without a display these figures are for Qt's own software renderer; under xvfb-run, for OpenGL in software.
+namespace {
+
+constexpr float FRAME_TIME = 1 / 60.f;
+constexpr std::size_t ENEMIES = 30;
+constexpr std::size_t BULLETS = 100;
+
+using Stopwatch = std::chrono::steady_clock;
+
+// Nine vehicles that cannot lose against enemies with amounts as long as those of the last levels.
+class Crowd : public CampaignFixture {
+public:
+    explicit Crowd(const char* enemyArmor)
+    {
+        const Json vehicle = root["player_vehicles"][0];
+        const Json row = TankRow();
+        root["player_vehicles"] = document["tankdata"] = Json::array();
+        team.Empty();
+        for (const VehicleType type : std::span(BUILDABLE_VEHICLES).first(CampaignTeam::TOTAL_TEAM_SLOTS))
+            AddVehicle(type, vehicle, row);
+
+        root["bullets"] = Json::parse(R"([{"type": "Cannon", "look": "shell", "speed": 450},
+                                          {"type": "Bomb", "look": "bomb"}])");
+        container["grounds"][0]["tile"]["picture"] = "vehicles/Tiger.png";
+        container["grounds"][0]["side_objects"][0]["picture"] = "field-smoke";
+        container["grounds"][0]["center_objects"][0]["picture"] = "field-scorch";
+        container["enemies"][0].update(LookOf(VehicleType::T34, vehicle));
+        container["enemies"][0]["guns"][0]["id"] = "gun";
+        EnemyRow().update({{"armor", enemyArmor}, {"speed", "20"}, {"coin_value", "1.5AE"}});
+        EnemyRow()["enemy_gun"][0].update({{"damage", "1.23AE"}, {"reload", "0.28"}});
+        LevelRow().update({{"min_spawn_freq", "0.25"}, {"max_spawn_freq", "0.25"}});
+        Start();
+    }
+
+    // Until the field is full, and from then on with no more enemies.
+    void Muster()
+    {
+        while (level->SpawnedEnemies().size() < ENEMIES)
+            level->Update(FRAME_TIME);
+        LevelTemplate& prefab = *data.levels[0].levelTemplate;
+        prefab.minEnemySpawnRate = prefab.maxEnemySpawnRate = 1e6;
+        Fight(3);
+    }
+
+private:
+    static Json LookOf(VehicleType type, Json vehicle)
+    {
+        vehicle["hull"]["picture"] = fmt::format("vehicles/{}-hull.png", AssetNameOf(type));
+        vehicle["guns"][0]["turret"]["picture"] = fmt::format("vehicles/{}-turret.png", AssetNameOf(type));
+        vehicle["tank_id"] = static_cast<int>(type);
+        return vehicle;
+    }
+
+    void AddVehicle(VehicleType type, const Json& vehicle, Json row)
+    {
+        root["player_vehicles"].push_back(LookOf(type, vehicle));
+        row.update(
+            {{"tank_id", std::to_string(static_cast<int>(type))}, {"armor", "9AH"}, {"repair", "1AG"}});
+        row["tank_gun"][0].update({{"damage", "1.5AC"}, {"reload", "0.2"}});
+        document["tankdata"].push_back(row);
+        Model(type).CampaignLevel = 250;
+        team.AddToTeam(type);
+    }
+};
+
+// A process can have only one, and it must not be taken down among the statics, so it stays to the end.
+void MakeApplication()
+{
+    static char name[] = "bench";
+    static char* arguments[] = {name, nullptr};
+    static int count = 1;
+    if (qApp)
+        return;
+    Game::PrepareProcess();
+    Player::PrepareProcess(true);
+    new QGuiApplication(count, arguments);
+}
+
+// Gives the median of many frames.
+void MeasureFrames(benchmark::State& state, bool draws)
+{
+    MakeApplication();
+    const TemporaryFolder folder;
+    ManualClock clock;
+    Engine engine({clock, 1, std::make_unique<DataFolder>(folder.path), DefaultSettings()});
+    Player player(engine, clock);
+    Crowd crowd("9AH");
+    crowd.Muster();
+    QQmlComponent view(&engine.qml);
+    view.setData("import Marrowfield.Campaign\nUIBattleView {}", QUrl("qrc:/bench.qml"));
+    Scene::Instantiate<UIBattle>(&view, &engine.stage.Root()).Show(&*crowd.level);
+    player.Screenshot();
+
+    for (auto _ : state) {
+        std::vector<Budget::Seconds> frames(90);
+        std::size_t bullets = 0;
+        for (Budget::Seconds& frame : frames) {
+            const auto start = Stopwatch::now();
+            crowd.level->Update(FRAME_TIME);
+            player.RunFrame();
+            if (draws)
+                benchmark::DoNotOptimize(engine.stage.Window().grabWindow());
+            frame = Stopwatch::now() - start;
+            bullets += crowd.level->Bullets().size();
+        }
+        if (crowd.level->SpawnedEnemies().size() < ENEMIES || bullets < BULLETS * frames.size())
+            state.SkipWithError("The field is not as crowded as it should be.");
+        std::ranges::sort(frames);
+        state.SetIterationTime(frames[frames.size() / 2].count());
+    }
+}
+
+void GameCode(benchmark::State& state)
+{
+    MeasureFrames(state, false);
+}
+
+void WholeFrame(benchmark::State& state)
+{
+    MeasureFrames(state, true);
+}
+
+double KibibytesInUse()
+{
+    return static_cast<double>(mallinfo2().uordblks) / 1024;
+}
+
+void HourOfBattle(benchmark::State& state)
+{
+    for (auto _ : state) {
+        const auto start = Stopwatch::now();
+        Crowd crowd("200AE");
+        crowd.Fight(5 * 60);
+        const double early = KibibytesInUse();
+        crowd.Fight(55 * 60);
+        state.counters["KiB"] = KibibytesInUse() - early;
+        state.SetIterationTime(Budget::Seconds(Stopwatch::now() - start).count());
+    }
+}
+
+const auto GAME_CODE = Budget("Battle of 9, 30 and 100 bullets: game code", GameCode, 1500us).TimedByHand();
+const auto WHOLE_FRAME =
+    Budget("Battle of 9, 30 and 100 bullets: drawn frame", WholeFrame, 16ms).TimedByHand();
+const auto HOUR = Budget("Hour of battle, and memory gained after 5 minutes", HourOfBattle, 10s)
+                      .TimedByHand()
+                      .AtMost("KiB", 64);
+
+} // namespace
