@@ -1,15 +1,26 @@
 import QtQuick
 import Marrowfield.Engine
-import Marrowfield.App
+import Marrowfield.Workshop
+import Marrowfield.Services
 
-// What is there from the first moment, above the main scene.
+// What is there from the first moment: the services that start-up needs, and what is drawn above the main scene.
 Item {
     anchors.fill: parent
 
-    GameScene {}
-
     FpsLimiter {}
     ScreenUtils {}
-    UILoadingPanelView { title: "Marrowfield"; logo: "logo" }
-    UIPopupView {}
+    RemoteAssetDownloadManager { id: downloads }
+    ConstructionJsonDownloader { id: constructionDocument }
+
+    Init {
+        anchors.fill: parent
+        gameScene: Qt.resolvedUrl("GameScene.qml")
+        loading: loadingPanel
+        downloadManager: downloads
+        jsonDownloader: constructionDocument
+        popup: messagePopup
+    }
+
+    UILoadingPanelView { id: loadingPanel; title: "Marrowfield"; logo: "logo" }
+    UIPopupView { id: messagePopup }
 }

@@ -3,7 +3,6 @@ import Marrowfield.Engine
 import Marrowfield.Core
 import Marrowfield.Vehicles
 import Marrowfield.Workshop
-import Marrowfield.App
 import Marrowfield.Services
 
 // The main scene. What comes later is drawn above, and runs after, what comes earlier.
@@ -23,7 +22,6 @@ Item {
     }
 
     MainUIView { id: workshop }
-    FirstWindow {}
 
     AnimationPoolView {}
     // Advertisements cover everything.

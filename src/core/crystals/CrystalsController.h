@@ -13,6 +13,8 @@ class CrystalsController : public Component, public Single<CrystalsController> {
     QML_ELEMENT
 
 public:
+    static constexpr int STARTING_CRYSTALS = 10;
+
     int Crystals() const { return _crystals; }
     // For restoring a save: reports nothing.
     void SetCrystals(int amount);
@@ -28,5 +30,5 @@ private:
     void UpdateVisuals();
 
     std::vector<QPointer<UICrystalsDisplay>> _crystalsTexts;
-    int _crystals = 10;
+    int _crystals = STARTING_CRYSTALS;
 };

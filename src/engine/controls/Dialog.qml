@@ -72,12 +72,12 @@ Blocker {
                 spacing: Theme.gapLarge
             }
             Repeater {
-                model: [8, dialog.frameWidth - 15]
+                model: 2
 
                 Rectangle {
-                    required property real modelData
+                    required property int index
 
-                    x: modelData
+                    x: index === 0 ? 8 : dialog.frameWidth - 15
                     anchors { bottom: parent.bottom; bottomMargin: 8 }
                     width: 7
                     height: width

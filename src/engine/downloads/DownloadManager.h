@@ -7,7 +7,7 @@
 #include <typeindex>
 
 // The way to content that does not ship inside the program. An asset is a file of the content host, addressed
-// by its bare name. Every request ends in one of its two callbacks, in a later frame; any of them may be
+// by its bare name. Every request ends in one of its two callbacks, after it has returned; any of them may be
 // empty.
 class DownloadManager : public Component, public Single<DownloadManager> {
     Q_OBJECT

@@ -11,10 +11,11 @@
 
 namespace {
 
-HttpResponse Failure(const QUrl& url, std::string_view reason)
+HttpResponse Failure(const QUrl& url, std::string_view reason, bool timedOut = false)
 {
     const QString address = url.toString(QUrl::RemoveQuery | QUrl::RemoveUserInfo);
-    return {.error = fmt::format("Request to {} failed: {}.", address.toStdString(), reason)};
+    return {.error = fmt::format("Request to {} failed: {}.", address.toStdString(), reason),
+            .timedOut = timedOut};
 }
 
 // Qt's own error text is not used, since it quotes the URL with its token.
@@ -23,7 +24,7 @@ HttpResponse Outcome(QNetworkReply& reply, std::int64_t maxBytes, bool timedOut,
     const QUrl url = reply.request().url();
     const int status = reply.attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
     if (timedOut)
-        return Failure(url, "no answer in time");
+        return Failure(url, "no answer in time", timedOut);
     if (tooLong || reply.bytesAvailable() > maxBytes)
         return Failure(url, "the answer is too long");
     if (status >= 300)

@@ -31,6 +31,7 @@ struct HttpResponse {
     std::string body;
     // Fit for the log: it holds neither the URL's query nor its password.
     std::string error;
+    bool timedOut = false;
 };
 
 class Http {

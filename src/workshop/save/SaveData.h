@@ -4,6 +4,8 @@
 
 #include <optional>
 
+struct SaveFault;
+
 // The local save: the whole state of the game, written to the stored settings about once a second, whenever a
 // purchase asks for it, and when the game pauses or ends. Switching the component off stops the automatic
 // saves only.
@@ -35,6 +37,8 @@ public:
     void DeleteCampaignSave();
 
     bool IsLoaded() const { return prefsLoaded; }
+    // The stored save could not be read in this run, so what is left of it must not replace the cloud's.
+    bool WasUnreadable() const { return wasUnreadable; }
     // When the loaded save was written; nothing at a first launch.
     std::optional<DateTime> LastTimeOffline() const { return lastTimeOffline; }
 
@@ -42,6 +46,18 @@ public:
     GenericGameEvent<> OnLoaded;
 
 private:
+    void OnCreate() override;
+    void OnFrame() override;
+    void OnPaused(DateTime since);
+
+    void FinishLoad(const std::vector<SaveFault>& faults);
+    void DiscardUnreadableSave(const std::vector<SaveFault>& faults);
+    void FlushIfDue();
+
     std::optional<DateTime> lastTimeOffline;
+    DateTime pausedSince;
+    DateTime lastFlush;
+    float timeToNextSave = SAVE_INTERVAL;
     bool prefsLoaded = false;
+    bool wasUnreadable = false;
 };
