@@ -1,5 +1,6 @@
 #include "vehicles/asset/VehicleAsset.h"
 
+#include <nlohmann/json.hpp>
 #include <tiny_gltf.h>
 
 #include <algorithm>
@@ -32,6 +33,7 @@ constexpr std::size_t JSON_LENGTH_OFFSET = 12;
 constexpr std::size_t JSON_OFFSET = 20;
 constexpr std::size_t CHUNK_HEADER_SIZE = 8;
 constexpr std::size_t MAX_FILE_SIZE = 32 << 20;
+constexpr std::size_t MAX_DOCUMENT_SIZE = 1 << 20;
 constexpr int MAX_NESTING = 32;
 constexpr float MAX_MAGNITUDE = 1000;
 constexpr std::string_view PNG_SIGNATURE = "\x89PNG\r\n\x1a\n";
@@ -49,22 +51,16 @@ const T& At(const std::vector<T>& items, int index)
     return items[index];
 }
 
-// The library recurses once for each level, so a deep document would overflow the stack.
-void CheckNesting(std::string_view json)
+// The library recurses once for each level of the document and copies the binary chunk once for each buffer,
+// so either could be made to exhaust memory.
+void CheckDocument(std::string_view text)
 {
-    int depth = 0;
-    bool quoted = false;
-    for (std::size_t i = 0; i < json.size(); ++i) {
-        const char letter = json[i];
-        if (letter == '"')
-            quoted = !quoted;
-        else if (quoted)
-            i += letter == '\\';
-        else if (letter == '[' || letter == '{')
-            Require(++depth <= MAX_NESTING, "nested too deeply");
-        else if (letter == ']' || letter == '}')
-            --depth;
-    }
+    const auto shallow = [](int depth, auto&&...) {
+        Require(depth <= MAX_NESTING, "nested too deeply");
+        return true;
+    };
+    const auto document = nlohmann::json::parse(text, shallow, false);
+    Require(document.contains("buffers") && document["buffers"].size() == 1, "it needs exactly one buffer");
 }
 
 // The library trusts the lengths of the two chunks further than it should.
@@ -80,7 +76,8 @@ void CheckChunks(std::string_view bytes)
     const std::size_t jsonLength = lengthAt(JSON_LENGTH_OFFSET);
     const std::size_t binary = JSON_OFFSET + jsonLength;
     Require(binary + CHUNK_HEADER_SIZE + lengthAt(binary) == bytes.size(), "the chunks do not fill the file");
-    CheckNesting(bytes.substr(JSON_OFFSET, jsonLength));
+    Require(jsonLength <= MAX_DOCUMENT_SIZE, "the document is too large");
+    CheckDocument(bytes.substr(JSON_OFFSET, jsonLength));
 }
 
 // A loader that sees no file system and leaves pictures undecoded.

@@ -80,6 +80,7 @@ TEST(VehicleAsset, RefusesAHostileFile)
         {"/bufferViews/0/byteOffset", "99999"},
         {"/buffers/0/uri", "\"/dev/zero\""},
         {"/buffers/0/byteLength", "0"},
+        {"/buffers/1", R"({"byteLength": 4})"},
         {"/images/0", R"({"uri": "/dev/zero"})"},
         {"/extras", std::string(200000, '[') + std::string(200000, ']')},
     };

@@ -3,7 +3,12 @@
 namespace {
 
 constexpr double WORN_WIDTH = 0.03;
-constexpr double WORN_BRIGHTNESS = 1.55;
+
+// By the distance from a worn edge: bright on it, grimy just inside, and fading towards the middle.
+double Tone(double distance)
+{
+    return distance == 0 ? 1.6 : Mix(0.8, 1.03, Saturate(distance / 0.4));
+}
 
 // Where the lines of the grid fall along one side, from 0 to 1.
 std::vector<double> Stations(double length, double cellSize, bool wornStart, bool wornEnd)
@@ -55,15 +60,17 @@ void Plate::Draw(const Sculptor& sculptor, double cellSize) const
         rows.emplace_back();
         for (const double u : Stations(longer(0), cellSize, worn[3], worn[1])) {
             const Vector normal = Unit(Blend(normals, u, v));
-            Mesh::Vertex vertex{Blend(corners, u, v), normal, {1, 1, 1}};
-            const bool onEdge[] = {v == 0, u == 1, v == 1, u == 0};
+            const double distances[] = {v * longer(1), (1 - u) * longer(0), (1 - v) * longer(1),
+                                        u * longer(0)};
+            Vector rounding;
+            double nearest = 1;
             for (int i = 0; i < 4; ++i) {
-                if (onEdge[i] && worn[i]) {
-                    vertex.normal = vertex.normal + Unit(Cross(edge(i), normal)) * 0.7;
-                    vertex.color = Vector{1, 1, 1} * WORN_BRIGHTNESS;
-                }
+                if (worn[i])
+                    nearest = std::min(nearest, distances[i]);
+                if (worn[i] && distances[i] == 0)
+                    rounding = rounding + Unit(Cross(edge(i), normal)) * 0.7;
             }
-            rows.back().push_back(vertex);
+            rows.back().push_back({Blend(corners, u, v), normal + rounding, Vector{1, 1, 1} * Tone(nearest)});
         }
     }
     sculptor.Sheet(rows);

@@ -27,7 +27,9 @@ Mesh Shortened(Mesh mesh, double from, double limit)
 
 Image PartIcon(const Model::Part& part)
 {
-    const Mesh mesh = part.sample.triangles.empty() ? part.Whole() : part.sample;
+    Mesh mesh = part.sample.triangles.empty() ? part.Whole() : part.sample;
+    for (Mesh::Vertex& vertex : mesh.vertices) // Taken out of the vehicle, the part has lost what shaded it.
+        vertex.shade = std::sqrt(vertex.shade);
     const Camera camera = Camera::Orbiting(PART_ICON_SIZE, PART_ICON_SIZE, part.iconBearing, 28);
     return Render(mesh, camera.Framing(mesh, 0.94, 0.45), {.brightness = 1.3, .outline = 0.8});
 }

@@ -7,7 +7,7 @@ namespace {
 constexpr int DIRECTIONS = 40;
 constexpr int MAP_SIZE = 224;
 constexpr double LOWEST_DIRECTION = -0.35;
-constexpr double DEEPEST_SHADE = 0.3;
+constexpr double DEEPEST_SHADE = 0.34;
 constexpr double GOLDEN_ANGLE = 2.399963;
 
 struct Tally {
@@ -63,7 +63,8 @@ void BakeOcclusion(const std::vector<Mesh*>& meshes)
     for (std::size_t i = 0; i < meshes.size(); ++i) {
         for (std::size_t v = 0; v < tallies[i].size(); ++v) {
             const auto [seen, possible] = tallies[i][v];
-            meshes[i]->vertices[v].shade = Mix(DEEPEST_SHADE, 1.0, (seen + 0.1) / (possible + 0.1));
+            const double openness = (seen + 0.1) / (possible + 0.1);
+            meshes[i]->vertices[v].shade = Mix(DEEPEST_SHADE, 1.0, std::pow(openness, 1.25));
         }
     }
 }

@@ -117,7 +117,7 @@ void Shackle(const Job& job)
 void Rail(const Job& job)
 {
     const Vector half = AHEAD * (job.line.Number("length") / 2);
-    AddHandle(job.Main().Toned(1.2), -half, half, 0.07);
+    AddHandle(job.Main().Toned(1.5), -half, half, 0.07);
 }
 
 // path, radius. Bent rod.

@@ -45,9 +45,10 @@ void AddTrackLink(const Sculptor& s, double width, double length, bool horn)
         return std::vector<Mesh::Vertex>{{{-x, height, along}, normal, tint},
                                          {{x, height, along}, normal, tint}};
     };
-    s.Sheet({across(y, -z, UP, 0.35), across(y, z, UP, 1.15)});
-    s.Sheet({across(shoulder, -z, {0, -1, -0.7}, 0.15), across(cleat, 0, -UP, 1.6),
-             across(shoulder, z, {0, -1, 0.7}, 0.15)});
+    s.Sheet({across(y, -z, UP, 0.45), across(y, z, UP, 1.4)});
+    for (const double way : {-1, 1})
+        s.Sheet({across(shoulder, way * z, {0, -1, way * 0.5}, 0.2),
+                 across(cleat, 0, {0, -1, way * 0.5}, 1.7 + way * 0.5)});
     for (const Sculptor& side : s.Toned(horn ? 1.25 : 0.9).BothSides())
         side.Face({{x, y, z}, {x, shoulder, z}, {x, cleat, 0}, {x, shoulder, -z}, {x, y, -z}});
     if (horn)
