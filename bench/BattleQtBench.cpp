@@ -1,12 +1,10 @@
 #include "../tests/support/TemporaryFolder.h"
 #include "../tests/unit/campaign/CampaignFixture.h"
 #include "Budget.h"
-#include "app/Game.h"
+#include "MakeApplication.h"
 #include "app/GameSettings.h"
 #include "campaign/field/UIBattle.h"
 #include "playtest/Player.h"
-
-#include <QGuiApplication>
 
 #include <malloc.h>
 
@@ -74,19 +72,6 @@ private:
         team.AddToTeam(type);
     }
 };
-
-// A process can have only one, and it must not be taken down among the statics, so it stays to the end.
-void MakeApplication()
-{
-    static char name[] = "bench";
-    static char* arguments[] = {name, nullptr};
-    static int count = 1;
-    if (qApp)
-        return;
-    Game::PrepareProcess();
-    Player::PrepareProcess(true);
-    new QGuiApplication(count, arguments);
-}
 
 // Gives the median of many frames.
 void MeasureFrames(benchmark::State& state, bool draws)

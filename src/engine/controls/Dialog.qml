@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Layouts
 import Marrowfield.Engine
@@ -78,7 +79,7 @@ Blocker {
                     required property int index
 
                     x: index === 0 ? 8 : dialog.frameWidth - 15
-                    anchors { bottom: parent.bottom; bottomMargin: 8 }
+                    y: frame.height - 15
                     width: 7
                     height: width
                     radius: width / 2

@@ -63,7 +63,8 @@ Rectangle {
             horizontalAlignment: Text.AlignRight
         }
         Item { id: boostIndicatorSlot; Layout.fillWidth: true; Layout.fillHeight: true }
-        ProgressBar { Layout.preferredWidth: 130; value: bar.screen.progress; color: Theme.amber }
+        Icon { name: "tab-build"; size: 24 }
+        ProgressBar { Layout.preferredWidth: 104; value: bar.screen.progress; color: Theme.amber }
         Label {
             objectName: "progressText"
             Layout.preferredWidth: Theme.touchSize

@@ -69,9 +69,8 @@ UIBuildItem {
                 visible: item.isForSale
                 caption: "Build"
                 onClicked: effect.EmitInstances()
-
-                EmitBuildItemEffect { id: effect; x: parent.width / 2; buildItem: item; icon: "tab-build" }
             }
+            EmitBuildItemEffect { id: effect; x: row.buttonX - 70; y: 56; buildItem: item; icon: "tab-build" }
         }
         RichLabel {
             objectName: "productionText"
