@@ -79,5 +79,5 @@ void Plate::Draw(const Sculptor& sculptor, double cellSize) const
 void Plate::DrawSheet(const Sculptor& sculptor) const
 {
     Draw(sculptor);
-    sculptor.Face({corners.rbegin(), corners.rend()});
+    sculptor.Back({corners.begin(), corners.end()});
 }

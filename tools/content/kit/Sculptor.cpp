@@ -116,6 +116,14 @@ void Sculptor::Face(const std::vector<Vector>& corners) const
         Join(first, first + i - 1, first + i);
 }
 
+void Sculptor::Back(std::vector<Vector> corners) const
+{
+    constexpr double GAP = 0.012;
+    const Vector normal = Unit(Cross(corners[1] - corners[0], corners.back() - corners[0]));
+    std::ranges::reverse(corners);
+    At(normal * (-GAP / Length(frame.x))).Face(corners);
+}
+
 void Sculptor::Sheet(const std::vector<std::vector<Mesh::Vertex>>& rows, bool closed) const
 {
     const auto first = std::uint32_t(mesh->vertices.size()), width = std::uint32_t(rows.front().size());

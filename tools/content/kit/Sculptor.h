@@ -71,6 +71,9 @@ public:
 
     // A flat polygon, all of it in sight of its first corner, counter-clockwise seen from outside.
     void Face(const std::vector<Vector>& corners) const;
+    // The back of such a polygon. It lies a little way behind, since the game shows the inner faces of an
+    // unfinished part and two in one plane would flicker.
+    void Back(std::vector<Vector> corners) const;
     // Joins rows of vertices into a surface that faces the way their normals do. Their colours tint the
     // material.
     void Sheet(const std::vector<std::vector<Mesh::Vertex>>& rows, bool closed = false) const;

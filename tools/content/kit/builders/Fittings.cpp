@@ -140,7 +140,7 @@ void Aerial(const Job& job)
     job.paint.In(GUNMETAL).Pipe({{}, {0, h, -0.04}}, 0.01, 3);
     const std::vector<Vector> pennant{{0, h, -0.04}, {0.05, h - 0.1, -0.42}, {0, h - 0.17, -0.035}};
     job.Main(RED).Face(pennant);
-    job.Main(RED).Face({pennant.rbegin(), pennant.rend()});
+    job.Main(RED).Back(pennant);
 }
 
 } // namespace

@@ -208,7 +208,7 @@ void Fan(const Job& job)
         const Sculptor blade = s.In(ALLOY).Turned(45 * i).Pitched(26);
         const std::vector<Vector> outline{{0.2, 0, 0.07}, {0.84, 0, 0.24}, {0.87, 0, -0.2}, {0.2, 0, -0.07}};
         blade.Face(outline);
-        blade.Face({outline.rbegin(), outline.rend()});
+        blade.Back(outline);
     }
     for (const double angle : {45, 135})
         s.Turned(angle).Block(UP * -0.24, {1.94, 0.07, 0.12});
