@@ -15,9 +15,7 @@ constexpr const char* USAGE =
 Image Backdrop(int width, int height)
 {
     Image image(width, height);
-    for (int y = 0; y < height; ++y)
-        std::fill_n(&image.At(0, y), width,
-                    Image::Pixel{Mix(Color(0xd8d3c2), Color(0xb5af9a), double(y) / height), 1});
+    std::ranges::fill(image.pixels, Image::Pixel{Color(0xcfc9b6), 1});
     return image;
 }
 
@@ -35,7 +33,7 @@ Image Portrait(const Model& model, const View& view, int width, int height)
 
 Image Stages(const std::vector<Model>& models)
 {
-    constexpr int WIDTH = 300, HEIGHT = 190, PER_ROW = 2;
+    constexpr int WIDTH = 260, HEIGHT = 168, PER_ROW = 2;
     constexpr double SHARES[] = {0.25, 0.6, 1};
     constexpr int COLUMNS = PER_ROW * std::size(SHARES);
     Image sheet = Backdrop(WIDTH * COLUMNS, HEIGHT * (int(models.size() + PER_ROW - 1) / PER_ROW));

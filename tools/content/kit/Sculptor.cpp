@@ -321,7 +321,7 @@ void Sculptor::Hose(const std::vector<Vector>& path, double radius, int sides) c
 
 void Sculptor::Spring(Vector from, Vector to, double radius, int turns) const
 {
-    constexpr int STEPS = 5;
+    constexpr int STEPS = 7;
     const std::vector<Vector> spokes = Spokes(to - from, STEPS);
     std::vector<Vector> path;
     for (int i = 0; i <= turns * STEPS; ++i)
