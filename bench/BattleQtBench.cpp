@@ -74,7 +74,7 @@ private:
 };
 
 // Gives the median of many frames.
-void MeasureFrames(benchmark::State& state, bool draws)
+void MeasureFrames(benchmark::State& state, bool withRendering)
 {
     MakeApplication();
     const TemporaryFolder folder;
@@ -88,6 +88,11 @@ void MeasureFrames(benchmark::State& state, bool draws)
     Scene::Instantiate<UIBattle>(&view, &engine.stage.Root()).Show(&*crowd.level);
     player.Screenshot();
 
+    // Our painting ends with the synchronisation. What follows is the renderer's work.
+    QQuickWindow& window = engine.stage.Window();
+    Stopwatch::time_point painted;
+    QObject::connect(&window, &QQuickWindow::afterSynchronizing, [&] { painted = Stopwatch::now(); });
+
     for (auto _ : state) {
         std::vector<Budget::Seconds> frames(90);
         std::size_t bullets = 0;
@@ -95,9 +100,8 @@ void MeasureFrames(benchmark::State& state, bool draws)
             const auto start = Stopwatch::now();
             crowd.level->Update(FRAME_TIME);
             player.RunFrame();
-            if (draws)
-                benchmark::DoNotOptimize(engine.stage.Window().grabWindow());
-            frame = Stopwatch::now() - start;
+            benchmark::DoNotOptimize(window.grabWindow());
+            frame = (withRendering ? Stopwatch::now() : painted) - start;
             bullets += crowd.level->Bullets().size();
         }
         if (crowd.level->SpawnedEnemies().size() < ENEMIES || bullets < BULLETS * frames.size())

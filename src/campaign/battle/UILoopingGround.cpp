@@ -15,10 +15,12 @@ constexpr int TILES = 5;
 // A tile whose top is below this is out of sight even in a tall window.
 constexpr float MAX_Y = Field::SIZE.y + 180;
 constexpr int PLACEMENT_TRIES = 100;
+// The share of its picture that a decoration keeps to itself. The rims of two trees may well overlap.
+constexpr float FOOTPRINT = 0.55f;
 
 // The side strips reach beyond the field, so that trees can stand half in view and clear of the enemies' way.
-constexpr float SIDE_STRIP_WIDTH = 150;
-constexpr float SIDE_STRIP_CENTER = 15;
+constexpr float SIDE_STRIP_WIDTH = 110;
+constexpr float SIDE_STRIP_CENTER = 20;
 constexpr float MIDDLE = GroundTile::HEIGHT / 2;
 constexpr std::array SIDE_STRIPS{
     Box{{SIDE_STRIP_CENTER, MIDDLE}, {SIDE_STRIP_WIDTH, GroundTile::HEIGHT}},
@@ -35,7 +37,7 @@ std::optional<Vec2> FindFreePosition(const Box& strip, Vec2 size,
         const Box box{strip.center + Vec2{chance.Range(-room.x, room.x), chance.Range(-room.y, room.y)},
                       size};
         const auto isInTheWay = [&](const GroundTile::Decoration& other) {
-            return box.Overlaps({other.position, other.prefab->size});
+            return box.Overlaps({other.position, other.prefab->size * FOOTPRINT});
         };
         if (std::ranges::none_of(placed, isInTheWay))
             return box.center;
@@ -87,7 +89,7 @@ std::vector<GroundTile::Decoration> UILoopingGround::Decorate(std::span<const Bo
     for (int left = prefabs.empty() ? 0 : chance.Range(1, limit); left > 0; --left) {
         const Box& strip = strips[chance.Below(strips.size())];
         const Sprite& decoration = prefabs[chance.Below(prefabs.size())];
-        if (const auto position = FindFreePosition(strip, decoration.size, placed, chance))
+        if (const auto position = FindFreePosition(strip, decoration.size * FOOTPRINT, placed, chance))
             placed.push_back({&decoration, *position});
         else
             Log::Warning(fmt::format("Failed To find position for {} object.", kind));

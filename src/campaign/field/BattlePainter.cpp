@@ -11,7 +11,6 @@ namespace {
 constexpr Vec2 SHADOW_OFFSET{4, 6};
 constexpr float HURT_FLASH_TIME = 0.12f;
 constexpr float RECOIL = 3;
-constexpr float TILE_OVERLAP = 2;
 // Beside the field, the decorations repeat at this distance.
 constexpr float SCENERY_PERIOD = 690;
 
@@ -73,12 +72,10 @@ void BattlePainter::PaintGround()
 {
     const Sprite tile{level.Ground().Prefab().tile.picture, level.Ground().Prefab().tile.size, {}};
     const QRectF& view = canvas.View();
-    // Tiles overlap a little, or rounding to pixels would leave hairlines between them.
-    const Vec2 scale{1 + TILE_OVERLAP / tile.size.x, 1 + TILE_OVERLAP / tile.size.y};
     const auto slid = static_cast<float>(std::fmod(level.Ground().Distance(), tile.size.y));
     for (int row = qFloor((view.top() - slid) / tile.size.y); row * tile.size.y + slid < view.bottom(); ++row)
         for (int column = qFloor(view.left() / tile.size.x); column * tile.size.x < view.right(); ++column)
-            canvas.Draw(tile, {{column * tile.size.x, row * tile.size.y + slid}, 0, scale}, Finish::TILE);
+            canvas.Draw(tile, {{column * tile.size.x, row * tile.size.y + slid}}, Finish::TILE);
 }
 
 void BattlePainter::PaintDecorations(std::vector<GroundTile::Decoration> GroundTile::*layer, bool castShadows)

@@ -31,6 +31,16 @@ void Tint(QImage& image, QColor color)
     painter.fillRect(image.rect(), color);
 }
 
+// Goes on a little into its neighbours, or rounding to pixels would leave hairlines between the tiles.
+Image Overlapping(const QImage& tile)
+{
+    constexpr int OVERLAP = 2;
+    QImage image(tile.width() + OVERLAP, tile.height() + OVERLAP, QImage::Format_RGB32);
+    image.fill(Qt::black);
+    QPainter(&image).fillRect(image.rect(), tile);
+    return {image, {0, 0, qreal(image.width()) / tile.width(), qreal(image.height()) / tile.height()}};
+}
+
 Image Cropped(const QImage& image)
 {
     QRect used;
@@ -63,7 +73,7 @@ Image OfSprite(const Sprite& sprite, Finish finish, float pixelsPerUnit)
 
     switch (finish) {
     case Finish::PLAIN: break;
-    case Finish::TILE: return {image.convertToFormat(QImage::Format_RGB32)};
+    case Finish::TILE: return Overlapping(image);
     case Finish::SHADOW: Tint(image, {8, 10, 14, 95}); break;
     case Finish::WHITE: Tint(image, {255, 244, 220}); break;
     case Finish::CHARRED: Tint(image, {20, 16, 14, 190}); break;

@@ -11,7 +11,7 @@ namespace SpriteArt {
 
 enum class Finish {
     PLAIN,
-    // Without transparency and never cropped, so that copies meet without a seam.
+    // Opaque, and made to meet its copies without a seam.
     TILE,
     // Silhouettes.
     SHADOW,
