@@ -179,8 +179,6 @@ void EffectPainter::PaintPrize(const CoinReward& prize, Vec2 counter)
     const Vec2 position = Lerp(prize.Position(), counter, flown * flown * (2.2f * flown - 1.2f));
     const float size = Between(prize.Age(), 0, 0.15f);
     const Vec2 scale{size * (0.25f + 0.75f * std::abs(std::cos(prize.Age() * 3))), size};
-    if (!prize.IsFlying())
-        canvas.Draw(COIN, {position + Vec2{3, 5}, 0, scale}, Finish::SHADOW);
     Blot(GLOW, position - Vec2{0, hop}, 26 * size, 0.5f);
     canvas.Draw(COIN, {position - Vec2{0, hop}, 0, scale});
     canvas.Write(
@@ -253,6 +251,7 @@ void EffectPainter::PaintExplosion(const BattleEffect& effect, float progress)
              radius * (0.4f + 0.35f * EaseOut(progress)), std::min(7 * progress, 1.3f * (1 - progress)),
              heading + 50 * progress);
     }
+    PaintSparks(effect, DEBRIS, 5, radius * 1.6f, Between(progress, 0, 0.6f));
     Blot(GLOW, effect.position, radius * 1.7f, 1 - flash);
     Blot(RING, effect.position, radius * (0.5f + 1.2f * EaseOut(flash)), 1 - flash);
     for (int lobe = 0; lobe < LOBES; ++lobe) {
@@ -263,6 +262,5 @@ void EffectPainter::PaintExplosion(const BattleEffect& effect, float progress)
              radius * 0.65f * EaseOut(fire), 2.2f * (1 - fire), heading);
     }
     Blot(FLASH, effect.position, radius * (1.2f - flash), 2 - 2 * flash, Heading(effect, 0, 1));
-    PaintSparks(effect, DEBRIS, 5, radius * 1.6f, Between(progress, 0, 0.6f));
     PaintSparks(effect, TRACER, 6, radius * 1.9f, Between(progress, 0, 0.3f));
 }
