@@ -212,8 +212,8 @@ void Torsion(const Job& job)
             add(side, Hub(wheel, x), {x, y, wheel.z + lead}, job.layout.trackX - x);
         lead -= 0.09;
     }
-    for (const double z : {-0.45, 0.0, 0.45})
-        add(job.sample, {0.5, -0.16, z - 0.26}, {0.5, 0, z}, 0.26);
+    for (const double z : {-0.25, 0.25})
+        add(job.sample, {0.4, -0.3, z + 0.16}, {0.4, 0, z}, 0.22);
 }
 
 // height, lean, skip (so many wheels at the front). A tall coil spring inside the hull for every road wheel.
