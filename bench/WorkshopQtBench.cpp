@@ -30,6 +30,9 @@ void RunFrames(benchmark::State& state, const BigNumber& incomePerFrame)
     player.WaitUntilLoaded();
     OfferAllPartsInMaxMode();
     player.Wait(2s);
+    if (*MainUI::Instance()->buildShop->buyAmountText != "MAX" ||
+        !player.Find("UIBuildItem[20]/buyButton").isVisible())
+        return state.SkipWithError("The parts are not on offer in MAX mode.");
 
     Currency& cash = CurrencyController::Instance()->Cash();
     for (auto _ : state) {

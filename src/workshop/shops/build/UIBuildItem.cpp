@@ -56,6 +56,8 @@ void UIBuildItem::Init(const VehicleModel& vehicle, VehicleMaterial& item, Curre
 void UIBuildItem::UpdateItem()
 {
     RequireInitialized(currency != nullptr);
+    if (!material)
+        return;
     isFinished = partModel->IsFinished();
     UpdateItemRequirements();
     UpdateItemStageText();
@@ -93,7 +95,7 @@ void UIBuildItem::OnBuyButtonClick()
 
 void UIBuildItem::OnFrame()
 {
-    if (!currency || !itemRequirementsMet)
+    if (!material)
         return;
     if (IsForSale()) {
         if (!std::exchange(prevItemRequirementsMet, true))
@@ -101,7 +103,8 @@ void UIBuildItem::OnFrame()
         if (pricedForAmount.Changed(currency->Amount))
             UpdateBuildCost();
     }
-    UpdateProductionText();
+    if (itemRequirementsMet || isFinished)
+        UpdateProductionText();
 }
 
 void UIBuildItem::SetItem(VehicleMaterial& item)

@@ -9,6 +9,7 @@
 
 void UIUpgradeItem::Init(VehicleMaterial& item, Currency& shopCurrency)
 {
+    material = &item;
     partModel = item.Model;
     itemNameText = partModel->Name();
     itemIcon = item.Icon;
@@ -24,6 +25,8 @@ void UIUpgradeItem::OnAdWatched()
 
 std::optional<StepShopItem::Step> UIUpgradeItem::FindNextStep()
 {
+    if (!material)
+        return std::nullopt;
     upgradeLevel->Value = partModel->UpgradeLevel();
     if (partModel->Stage() == 0 || partModel->UpgradeLevel() == VehiclePartModel::MaxUpgradeLevel())
         return std::nullopt;
@@ -38,9 +41,12 @@ void UIUpgradeItem::ReportPurchase()
 
 void UIUpgradeItem::OnFrame()
 {
+    if (!hasNextData)
+        return;
+    if (!material)
+        return UpdateVisuals();
     StepShopItem::OnFrame();
-    if (hasNextData)
-        UpdateCurrentProduction();
+    UpdateCurrentProduction();
 }
 
 void UIUpgradeItem::UpgradeItem()

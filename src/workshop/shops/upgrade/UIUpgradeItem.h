@@ -27,5 +27,7 @@ private:
     void UpdateCurrentProduction();
 
     VehiclePartModel* partModel = nullptr;
+    // Ends with the vehicle, and from then on there is nothing to sell.
+    QPointer<VehicleMaterial> material;
     Memo<int, int, Decimal, Decimal> shownProduction;
 };
