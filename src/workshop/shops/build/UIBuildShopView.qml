@@ -58,5 +58,12 @@ UIBuildShop {
             color: enabled ? Theme.amber : Theme.edge
         }
     }
-    ScrollList { id: list; objectName: "scroll"; anchors.fill: parent; interactive: !shop.LockScroll }
+    ScrollList {
+        id: list
+
+        objectName: "scroll"
+        anchors.fill: parent
+        interactive: !shop.LockScroll
+        column.bottomPadding: Theme.gap
+    }
 }

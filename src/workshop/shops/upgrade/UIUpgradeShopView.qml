@@ -27,6 +27,7 @@ UIUpgradeShop {
         objectName: "scroll"
         anchors.fill: parent
         interactive: !shop.LockScroll
+        column.bottomPadding: Theme.gap
 
         Column {
             width: parent.width
