@@ -7,12 +7,13 @@
 
 namespace {
 
-// Along the part's longest side, and always somewhat upward, so that the cut faces the player.
+// Along the longest side, away from the first view so that new work is not hidden, and always somewhat
+// upward.
 QVector3D RotationFor(QVector3D size)
 {
     if (size.y() > std::max(size.x(), size.z()))
-        return {20, 0, 0};
-    return {62, size.x() > 1.5f * size.z() ? 75.f : 12.f, 0};
+        return {-20, 0, 0};
+    return {-62, size.x() > 1.5f * size.z() ? 75.f : 12.f, 0};
 }
 
 } // namespace

@@ -11,7 +11,7 @@
 class VehicleMaterial : public Component {
     Q_OBJECT
     QML_ELEMENT
-    Q_PROPERTY(QQuick3DGeometry* geometry READ Geometry CONSTANT)
+    Q_PROPERTY(QObject* geometry READ Geometry CONSTANT)
 
     // From 0, which hides the part, to 1.
     STATE(float, BuildProgress)
@@ -57,7 +57,7 @@ private:
     void OnDisable() override;
     Routine FadeAnimation();
     void MoveEdge() { growthEdge = growth.EdgeAt(BuildProgress); }
-    QQuick3DGeometry* Geometry() { return &geometry; }
+    QObject* Geometry() { return &geometry; }
 
     const VehicleAsset::Part* shape = nullptr;
     MeshGeometry geometry;

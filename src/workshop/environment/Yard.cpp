@@ -1,0 +1,48 @@
+#include "workshop/environment/Yard.h"
+
+#include "vehicles/loading/VehicleDownloader.h"
+#include "vehicles/look/ProgressController.h"
+#include "workshop/environment/YardLayout.h"
+
+void Yard::OnCreate()
+{
+    Listen(VehicleDownloader::Instance()->OnVehicleShown, &Yard::LayOut);
+}
+
+void Yard::LayOut()
+{
+    vehicle = ProgressController::Vehicle();
+    const Box& bounds = vehicle->Bounds();
+    const YardLayout layout(bounds);
+    viewOrigin = QVector3D(0, bounds.Size().x() * 0.36f, bounds.Center().z() * 1.15f);
+    viewDistance = layout.viewDistance;
+    circleRadius = layout.circleRadius;
+    extent = layout.extent;
+    signs = layout.Signs();
+    signScale = layout.signScale;
+
+    const FloorGrid grid{layout.extent};
+    PropBuilder build;
+    layout.AddProps(build);
+    shade.ShadeProps(Footprint(build.Mesh(), grid));
+    layout.AddSurroundings(build);
+    scenery.Show(build.Mesh());
+    isLaidOut = true;
+
+    scaffold.emplace(*vehicle, grid);
+    hasVehicleGrown = true;
+    for (const VehicleMaterial* part : vehicle->Materials())
+        connect(part, &VehicleMaterial::BuildProgressChanged, this, [this] { hasVehicleGrown = true; });
+}
+
+void Yard::OnFrame()
+{
+    if (!vehicle || !std::exchange(hasVehicleGrown, false))
+        return;
+    shade.ShadeVehicle(scaffold->BuiltCells());
+    PropBuilder build;
+    scaffold->AddSupports(build);
+    hasSupports = !build.Mesh().indices.empty();
+    if (hasSupports)
+        supports.Show(build.Mesh());
+}
