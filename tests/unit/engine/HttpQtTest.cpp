@@ -1,0 +1,57 @@
+#include "support/HostedSceneTest.h"
+
+using testing::HasSubstr;
+using testing::Not;
+
+namespace {
+
+class HttpTest : public HostedSceneTest {
+protected:
+    HttpResponse Send(HttpRequest request)
+    {
+        std::vector<HttpResponse> responses;
+        engine.http.Send(std::move(request), [&](HttpResponse response) { responses.push_back(response); });
+        EXPECT_TRUE(responses.empty());
+        player.Wait(100ms);
+        EXPECT_EQ(responses.size(), 1);
+        return responses.at(0);
+    }
+};
+
+TEST_F(HttpTest, GetsWhatWasPut)
+{
+    const std::string document(300'000, 'x');
+    EXPECT_TRUE(Send({.url = host.Url() + "/save.json", .body = document}).Succeeded());
+
+    std::int64_t received = 0;
+    const HttpResponse response =
+        Send({.url = host.Url() + "/save.json", .onProgress = [&](std::int64_t bytes) { received = bytes; }});
+    EXPECT_EQ(response.body, document);
+    EXPECT_EQ(received, 300'000);
+}
+
+TEST_F(HttpTest, FailsOnceWithNoBodyAndNoSecretInTheError)
+{
+    host.answers = {{"/hangs", {"", 200, HANG}},
+                    {"/cut", {"half of this", 200, CUT_OFF}},
+                    {"/long", {std::string(101, 'x')}},
+                    {"/broken", {"sorry", 500}}};
+    const auto expectFailure = [&](const std::string& url) {
+        SCOPED_TRACE(url);
+        const bool hangs = url.ends_with("hangs");
+        const HttpResponse response =
+            Send({.url = url + "?auth=secret", .timeLimit = hangs ? 100ms : 10s, .maxBytes = 100});
+        EXPECT_FALSE(response.Succeeded());
+        EXPECT_EQ(response.timedOut, hangs);
+        EXPECT_EQ(response.body, "");
+        EXPECT_THAT(response.error, Not(HasSubstr("secret")));
+    };
+    for (const char* path : {"/hangs", "/cut", "/long", "/broken", "/missing"})
+        expectFailure(host.Url() + path);
+    expectFailure("file:///no/such/file");
+    expectFailure("qrc:/icons/logo.svg");
+    host.SetDown(true);
+    expectFailure(host.Url() + "/down");
+}
+
+} // namespace
