@@ -14,6 +14,7 @@ Item {
     VehicleModelsManager {}
     SavedState {}
     SaveData {}
+    AppPause { id: pauseHandler }
 
     AudioManager {
         music: ["MainGameMusic"]
@@ -23,9 +24,12 @@ Item {
 
     MainUIView { id: workshop }
 
+    // Above the workshop and the campaign, whose windows open these.
+    UITimeWarpReceiveWindowView {}
+
     AnimationPoolView {}
     // Advertisements cover everything.
-    AdsCallbacksView { id: adsCallbacks }
+    AdsCallbacksView { id: adsCallbacks; appPause: pauseHandler }
     AdCardView {}
     MaxAdsManager {}
 }

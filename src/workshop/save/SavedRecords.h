@@ -51,6 +51,10 @@ struct CampaignRecord {
 
 // What the save keeps for the game's windows, as a new player has it.
 struct SavedRecords {
+    static constexpr int TUTORIAL_STEP_COUNT = 4;
+
+    bool IsTutorialFinished() const { return tutorialStep >= TUTORIAL_STEP_COUNT; }
+
     int tutorialStep = 0;
     // -1 until the review prompt has started.
     int reviewFlowStep = -1;

@@ -40,6 +40,11 @@ void MainUI::Close()
     isOpen = false;
 }
 
+void MainUI::OpenOfflineEarningsWindow(const std::vector<Currency*>& currencies)
+{
+    offlineEarningsUI->OpenOfflineEarningsWindow(currencies);
+}
+
 void MainUI::ShowConsentFlow()
 {
     Scene::Use<ConsentLink>().Show();
@@ -47,6 +52,7 @@ void MainUI::ShowConsentFlow()
 
 void MainUI::OnCreate()
 {
+    offlineEarningsUI->Init();
     coinsDisplay->SetCurrency(CurrencyController::Instance()->Coins());
     UpdateUI();
 }

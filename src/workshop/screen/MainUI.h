@@ -3,6 +3,7 @@
 #include "engine/scene/Scene.h"
 #include "workshop/displays/UICurrencyDisplay.h"
 #include "workshop/displays/UICurrencyProductionDisplay.h"
+#include "workshop/offline/UIOfflineEarnings.h"
 #include "workshop/shops/build/UIBuildShop.h"
 #include "workshop/shops/upgrade/UIUpgradeShop.h"
 
@@ -11,6 +12,7 @@ class MainUI : public Component, public Single<MainUI> {
     Q_OBJECT
     QML_ELEMENT
 
+    SCENE_DATA(UIOfflineEarnings*, offlineEarningsUI)
     SCENE_DATA(UIBuildShop*, buildShop)
     SCENE_DATA(UIUpgradeShop*, upgradeShop)
     SCENE_DATA(UICurrencyDisplay*, topBarUiCurrencyDisplay)
@@ -36,6 +38,7 @@ public:
     Q_INVOKABLE void Close();
 
     void SetUIBlockActive(bool active) { isBlocked = active; }
+    void OpenOfflineEarningsWindow(const std::vector<Currency*>& currencies);
     void ShowReviewFlow() { OnReviewStepDue.Raise(); }
     Q_INVOKABLE void ShowConsentFlow();
 

@@ -22,6 +22,7 @@ MainUI {
     buildShop: panel.buildShop
     upgradeShop: panel.upgradeShop
     topBarUiCurrencyDisplay: topBar.currencyDisplay
+    offlineEarningsUI: offlineEarnings
     coinsDisplay: topBar.coinsDisplay
     productionDisplay: topBar.productionDisplay
 
@@ -85,7 +86,7 @@ MainUI {
             }
         }
 
-        // Its slots: boostIndicatorSlot (about 150 x 28), storeButtonSlot and settingsSlot (44 x 44).
+        // Its slots: storeButtonSlot and settingsSlot (44 x 44).
         WorkshopTopBar {
             id: topBar
 
@@ -107,7 +108,13 @@ MainUI {
             anchors.fill: parent
 
             UIVehicleSelectView { openerSlot: vehiclesSlot }
+            UIBoostWindowView { openerSlot: boostSlot; topBarBoostIndicator: topBar.boostIndicator }
+            UITimeWarpView { openerSlot: timeWarpSlot }
+            UIRouletteView { openerSlot: rouletteSlot }
+            UIDailyRewardsView { openerSlot: dailyRewardSlot }
         }
+        // It opens by itself, whichever window the player left open.
+        UIProductionOfflineEarningsView { id: offlineEarnings }
     }
     Blocker { objectName: "uiBlock"; visible: screen.isBlocked }
 }

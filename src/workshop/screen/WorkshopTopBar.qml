@@ -11,7 +11,7 @@ Rectangle {
     readonly property alias currencyDisplay: currencyDisplay
     readonly property alias coinsDisplay: coinsDisplay
     readonly property alias productionDisplay: productionDisplay
-    readonly property alias boostIndicatorSlot: boostIndicatorSlot
+    readonly property alias boostIndicator: boostIndicator
     readonly property alias storeButtonSlot: storeButtonSlot
     readonly property alias settingsSlot: settingsSlot
 
@@ -60,9 +60,10 @@ Rectangle {
 
             objectName: "productionDisplay"
             Layout.preferredWidth: currencyDisplay.width - 14
+            color: boostIndicator.productionColor
             horizontalAlignment: Text.AlignRight
         }
-        Item { id: boostIndicatorSlot; Layout.fillWidth: true; Layout.fillHeight: true }
+        UITopBarBoostIndicatorView { id: boostIndicator; Layout.fillWidth: true; Layout.fillHeight: true }
         Icon { name: "tab-build"; size: 24 }
         ProgressBar { Layout.preferredWidth: 104; value: bar.screen.progress; color: Theme.amber }
         Label {
