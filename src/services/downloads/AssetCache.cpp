@@ -7,7 +7,9 @@ namespace {
 std::optional<std::string> ReadChecked(const std::filesystem::path& file)
 {
     auto bytes = Files::Read(file);
-    return bytes && file.extension() == '.' + Catalogue::Sha256(*bytes) ? bytes : std::nullopt;
+    if (bytes && file.extension() != '.' + Catalogue::Sha256(*bytes))
+        bytes.reset();
+    return bytes;
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 #include "core/analytics/AnalyticsEvents.h"
 #include "engine/Engine.h"
 #include "vehicles/asset/VehicleAsset.h"
+#include "vehicles/design/GameDesign.h"
 #include "vehicles/models/VehicleModelsManager.h"
 #include "workshop/choice/UIVehicleSelect.h"
 #include "workshop/economy/CurrencyController.h"
@@ -84,6 +85,8 @@ void Init::OnCreate()
     InitAnalytics();
     EnsureConstructionJsonDownloaded();
     CompileGameScene();
+    // The prices are worked out on first use, which so overlaps with the opening of the window.
+    Engine::Get().worker.Post([] { GameDesign::VEHICLES_BY_TYPE(); });
 }
 
 void Init::InitAnalytics()
