@@ -1,0 +1,51 @@
+#include "services/cloud/SafeName.h"
+
+#include <fmt/format.h>
+#include <openssl/sha.h>
+
+#include <array>
+
+namespace SafeName {
+namespace {
+
+// Leaves room for a prefix and an extension within a file system's limit.
+constexpr std::size_t MAX_LENGTH = 160;
+
+bool IsPlain(char byte)
+{
+    return (byte >= 'a' && byte <= 'z') || (byte >= 'A' && byte <= 'Z') || (byte >= '0' && byte <= '9') ||
+           byte == '-' || byte == '_';
+}
+
+std::string Escape(std::string_view text, bool keepsPoints)
+{
+    std::string name;
+    for (const char byte : text) {
+        if (IsPlain(byte) || (keepsPoints && byte == '.' && !name.empty()))
+            name += byte;
+        else
+            name += fmt::format("~{:02X}", static_cast<unsigned char>(byte));
+    }
+    return name.empty() || name.size() > MAX_LENGTH ? "~~" + Digest(text) : name;
+}
+
+} // namespace
+
+std::string ForNode(std::string_view id)
+{
+    return Escape(id, false);
+}
+
+std::string ForFile(std::string_view name)
+{
+    return Escape(name, true);
+}
+
+std::string Digest(std::string_view text)
+{
+    std::array<unsigned char, SHA256_DIGEST_LENGTH> digest{};
+    SHA256(reinterpret_cast<const unsigned char*>(text.data()), text.size(), digest.data());
+    return fmt::format("{:02X}", fmt::join(digest, ""));
+}
+
+} // namespace SafeName

@@ -1,0 +1,18 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+// Makes an id that came from outside fit to be one name in a path, which it then cannot leave. An ordinary id
+// stays as it is; in any other, each unsafe byte becomes "~" and its two hexadecimal digits.
+namespace SafeName {
+
+// Keeps letters, digits, "-" and "_".
+std::string ForNode(std::string_view id);
+// Keeps points too, except a first one.
+std::string ForFile(std::string_view name);
+
+// The 64 upper-case hexadecimal digits of the text's SHA-256.
+std::string Digest(std::string_view text);
+
+} // namespace SafeName

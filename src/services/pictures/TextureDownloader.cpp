@@ -1,0 +1,67 @@
+#include "services/pictures/TextureDownloader.h"
+
+#include "engine/files/Files.h"
+#include "engine/log/Log.h"
+#include "services/cloud/SafeName.h"
+
+#include <QBuffer>
+#include <QImageReader>
+
+#include <fmt/format.h>
+
+namespace {
+
+constexpr int LONGEST_SIDE = 4096;
+
+// Only plain pixel formats are read: an SVG from outside could refer to files on this device.
+QImage Decode(const std::string& bytes)
+{
+    QByteArray data = QByteArray::fromStdString(bytes);
+    QBuffer buffer(&data);
+    QImageReader reader(&buffer, data.startsWith("\xFF\xD8") ? "jpeg" : "png");
+    reader.setAutoDetectImageFormat(false);
+    const QSize size = reader.size();
+    return std::max(size.width(), size.height()) <= LONGEST_SIDE ? reader.read() : QImage();
+}
+
+void SaveTextureToDevice(const std::filesystem::path& file, const std::string& bytes)
+{
+    QBuffer png;
+    if (!png.open(QIODevice::WriteOnly) || !Decode(bytes).save(&png, "png"))
+        throw std::runtime_error("It is not a picture");
+    // Encoding a PNG anew would only cost time at every first start.
+    Files::Replace(file, png.data().toStdString());
+}
+
+} // namespace
+
+TextureDownloader::TextureDownloader(Http& http, const std::filesystem::path& dataFolder)
+    : http(http), _texturesPath(dataFolder / LOCAL_TEXTURES_PATH)
+{
+}
+
+void TextureDownloader::GetRemoteTexture(const std::string& url, Callback callback) const
+{
+    GetRemoteTexture(http, url, _texturesPath / SafeName::Digest(url), std::move(callback));
+}
+
+void TextureDownloader::GetRemoteTexture(Http& http, const std::string& url, const std::filesystem::path& file,
+                                         Callback callback)
+{
+    if (const std::optional<std::string> cached = Files::Read(file); cached && !Decode(*cached).isNull()) {
+        callback(Files::Url(file));
+        return;
+    }
+    http.Send({.url = url}, [url, file, callback = std::move(callback)](const HttpResponse& response) {
+        Picture picture;
+        try {
+            if (!response.Succeeded())
+                throw std::runtime_error(response.error);
+            SaveTextureToDevice(file, response.body);
+            picture = Files::Url(file);
+        } catch (const std::runtime_error& error) {
+            Log::Error(fmt::format("[EVENTS] Error receiving image {}: {}.", url, error.what()));
+        }
+        callback(picture);
+    });
+}

@@ -1,0 +1,27 @@
+#pragma once
+
+#include "engine/http/Http.h"
+#include "engine/pictures/Picture.h"
+
+#include <filesystem>
+
+// Downloads a picture once and keeps it on the device as a PNG.
+class TextureDownloader {
+public:
+    // Takes an empty picture when there is none to be had.
+    using Callback = std::function<void(Picture)>;
+
+    static constexpr std::string_view LOCAL_TEXTURES_PATH = "textures_cache";
+
+    TextureDownloader(Http& http, const std::filesystem::path& dataFolder);
+
+    // Calls back once: at once for a picture that is on the device, else in a later frame.
+    void GetRemoteTexture(const std::string& url, Callback callback) const;
+    // The same, kept in a file of the caller's choice.
+    static void GetRemoteTexture(Http& http, const std::string& url, const std::filesystem::path& file,
+                                 Callback callback);
+
+private:
+    Http& http;
+    std::filesystem::path _texturesPath;
+};
