@@ -9,6 +9,7 @@ Item {
 
     FpsLimiter {}
     ScreenUtils {}
+    DatabaseManager {}
     RemoteAssetDownloadManager { id: downloads }
     ConstructionJsonDownloader { id: constructionDocument }
 

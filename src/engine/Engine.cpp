@@ -1,9 +1,13 @@
 #include "engine/Engine.h"
 
+#include <QDeadlineTimer>
 #include <QGuiApplication>
+#include <QThread>
 #include <QQmlComponent>
 
 namespace {
+
+constexpr std::chrono::seconds LONGEST_GOODBYE{2};
 
 // Qt remarks on what a machine without a desktop session, a sound server or a display lacks. The game runs
 // all the same.
@@ -82,4 +86,13 @@ void Engine::Quit()
     OnQuit.Raise();
     store.Flush();
     worker.WaitUntilIdle();
+
+    // The last upload may be waiting for the one before it.
+    for (const QDeadlineTimer deadline(LONGEST_GOODBYE); !deadline.hasExpired(); QThread::msleep(1)) {
+        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+        const bool wasIdle = background.IsIdle();
+        dispatcher.RunQueued();
+        if (wasIdle && background.IsIdle())
+            break;
+    }
 }

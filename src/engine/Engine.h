@@ -47,7 +47,7 @@ public:
     void Resume();
     bool IsPaused() const { return isPaused; }
 
-    // An orderly end: lets the game save, then waits for everything to reach the disk.
+    // An orderly end: lets the game save, waits for everything to reach the disk, and gives requests a moment.
     void Quit();
 
     GenericGameEvent<DateTime> OnPaused;

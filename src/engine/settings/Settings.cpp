@@ -24,9 +24,8 @@ const std::string& Settings::Get(std::string_view name) const
 void Settings::Set(std::string_view name, std::string_view value)
 {
     Entry& entry = entries[IndexOf(name)];
-    if (!entry.choices.empty() && std::ranges::find(entry.choices, value) == entry.choices.end())
-        throw std::invalid_argument(
-            fmt::format("The setting '{}' must be one of: {}.", name, fmt::join(entry.choices, ", ")));
+    if (entry.isValid && !entry.isValid(value))
+        throw std::invalid_argument(fmt::format("Bad value for the setting '{}': {}.", name, entry.help));
     entry.value = value;
 }
 

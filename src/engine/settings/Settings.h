@@ -11,8 +11,8 @@ public:
         std::string name;
         std::string value;
         std::string help;
-        // The values that are allowed; any, when empty.
-        std::vector<std::string> choices;
+        // Without one, every value is allowed.
+        bool (*isValid)(std::string_view) = nullptr;
     };
 
     explicit Settings(std::vector<Entry> defaults) : entries(std::move(defaults)) {}

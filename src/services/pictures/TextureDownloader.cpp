@@ -26,10 +26,14 @@ QImage Decode(const std::string& bytes)
 
 void SaveTextureToDevice(const std::filesystem::path& file, const std::string& bytes)
 {
-    QBuffer png;
-    if (!png.open(QIODevice::WriteOnly) || !Decode(bytes).save(&png, "png"))
+    const QImage image = Decode(bytes);
+    if (image.isNull())
         throw std::runtime_error("It is not a picture");
-    // Encoding a PNG anew would only cost time at every first start.
+    QBuffer png;
+    if (bytes.starts_with("\x89PNG"))
+        png.setData(QByteArray::fromStdString(bytes));
+    else
+        image.save(&png, "png");
     Files::Replace(file, png.data().toStdString());
 }
 
