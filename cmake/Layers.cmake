@@ -6,7 +6,8 @@ if(NOT RULES_ONLY)
     add_library(precompiled OBJECT ${CMAKE_BINARY_DIR}/precompiled.cpp)
     target_link_libraries(precompiled PUBLIC fmt::fmt Qt6::Multimedia Qt6::Network Qt6::Quick Qt6::Quick3D Qt6::Svg)
     target_compile_definitions(precompiled PUBLIC QT_NO_KEYWORDS)
-    target_precompile_headers(precompiled PRIVATE
+    target_include_directories(precompiled PUBLIC ${PROJECT_SOURCE_DIR}/src)
+    target_precompile_headers(precompiled PRIVATE <engine/Engine.h>
         <QQmlComponent> <QQmlEngine> <QQuickItem> <QQuickWindow> <fmt/format.h> <algorithm> <chrono>
         <coroutine> <deque> <filesystem> <functional> <map> <memory> <optional> <ranges> <span> <string>)
 endif()

@@ -2,8 +2,8 @@
 
 #include <QDeadlineTimer>
 #include <QGuiApplication>
-#include <QThread>
 #include <QQmlComponent>
+#include <QThread>
 
 namespace {
 

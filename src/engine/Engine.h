@@ -47,7 +47,8 @@ public:
     void Resume();
     bool IsPaused() const { return isPaused; }
 
-    // An orderly end: lets the game save, waits for everything to reach the disk, and gives requests a moment.
+    // An orderly end: lets the game save, waits for everything to reach the disk, and gives requests a
+    // moment.
     void Quit();
 
     GenericGameEvent<DateTime> OnPaused;

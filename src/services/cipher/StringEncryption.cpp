@@ -91,7 +91,8 @@ std::string StringEncryption::RunCipher(std::string_view bytes, bool encrypt) co
     std::string output(bytes.size() + BLOCK_SIZE, '\0');
     int length = 0;
     int lastLength = 0;
-    if (!EVP_CipherInit_ex(context.get(), EVP_des_ede3_cbc(), nullptr, Bytes(tripleKey), Bytes(iv), encrypt) ||
+    if (!EVP_CipherInit_ex(context.get(), EVP_des_ede3_cbc(), nullptr, Bytes(tripleKey), Bytes(iv),
+                           encrypt) ||
         !EVP_CipherUpdate(context.get(), Bytes(output, 0), &length, Bytes(bytes), int(bytes.size())) ||
         !EVP_CipherFinal_ex(context.get(), Bytes(output, length), &lastLength))
         throw std::invalid_argument("The text cannot be deciphered.");

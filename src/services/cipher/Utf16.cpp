@@ -53,7 +53,8 @@ char32_t UnitAt(std::string_view bytes, std::size_t index)
 {
     if (index + 1 >= bytes.size())
         return REPLACEMENT;
-    return static_cast<unsigned char>(bytes[index]) | char32_t(static_cast<unsigned char>(bytes[index + 1])) << 8;
+    return static_cast<unsigned char>(bytes[index]) | char32_t(static_cast<unsigned char>(bytes[index + 1]))
+                                                          << 8;
 }
 
 } // namespace

@@ -35,8 +35,9 @@ public:
     void Get(const std::string& path, Callback onAnswer);
     void Query(const std::string& path, const CloudQuery& query, Callback onAnswer);
 
-    // Replaces the node. While one write of a node is under way, only the latest of those that follow is kept,
-    // so an older value never lands after a newer one. A write that was dropped shares its successor's answer.
+    // Replaces the node. While one write of a node is under way, only the latest of those that follow is
+    // kept, so an older value never lands after a newer one. A write that was dropped shares its successor's
+    // answer.
     void Put(const std::string& path, CloudJson::Json value, Callback onAnswer = {});
 
     // A remote database is not trusted to name files on this device.
@@ -44,7 +45,8 @@ public:
 
 protected:
     // The query is only a hint, to save traffic.
-    virtual void Fetch(const std::string& path, const std::optional<CloudQuery>& query, Callback onAnswer) = 0;
+    virtual void Fetch(const std::string& path, const std::optional<CloudQuery>& query,
+                       Callback onAnswer) = 0;
     virtual void Store(const std::string& path, CloudJson::Json value, Callback onAnswer) = 0;
 
 private:

@@ -30,7 +30,8 @@ public:
     bool number_float(double value, const std::string& written) override
     {
         const std::string_view mantissa = std::string_view(written).substr(0, written.find_first_of("eE"));
-        const auto digits = std::ranges::count_if(mantissa, [](char digit) { return digit >= '0' && digit <= '9'; });
+        const auto digits =
+            std::ranges::count_if(mantissa, [](char digit) { return digit >= '0' && digit <= '9'; });
         if (digits <= std::numeric_limits<double>::digits10 || mantissa.size() != written.size())
             return Add(value);
         // The reader has put the locale's decimal separator in.

@@ -28,7 +28,8 @@ EmbeddedCloudDatabase::EmbeddedCloudDatabase(std::filesystem::path folder, std::
 {
 }
 
-void EmbeddedCloudDatabase::Fetch(const std::string& path, const std::optional<CloudQuery>&, Callback onAnswer)
+void EmbeddedCloudDatabase::Fetch(const std::string& path, const std::optional<CloudQuery>&,
+                                  Callback onAnswer)
 {
     Run([path](JsonTree& opened) { return opened.Read(path); }, std::move(onAnswer));
 }
@@ -52,8 +53,9 @@ void EmbeddedCloudDatabase::Run(std::function<Json(JsonTree&)> work, Callback on
         } catch (const std::exception& error) {
             answer.error = error.what();
         }
-        dispatcher.Enqueue(
-            [onAnswer = std::move(onAnswer), answer = std::move(answer)]() mutable { onAnswer(std::move(answer)); });
+        dispatcher.Enqueue([onAnswer = std::move(onAnswer), answer = std::move(answer)]() mutable {
+            onAnswer(std::move(answer));
+        });
     });
 }
 

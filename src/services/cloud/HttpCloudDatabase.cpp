@@ -33,16 +33,20 @@ HttpCloudDatabase::HttpCloudDatabase(Http& http, std::string host, std::string t
         this->host += '/';
 }
 
-void HttpCloudDatabase::Fetch(const std::string& path, const std::optional<CloudQuery>& query, Callback onAnswer)
+void HttpCloudDatabase::Fetch(const std::string& path, const std::optional<CloudQuery>& query,
+                              Callback onAnswer)
 {
-    http.Send({.url = Url(path, query), .timeLimit = timeLimit},
-              [onAnswer = std::move(onAnswer)](const HttpResponse& response) { onAnswer(ReadAnswer(response)); });
+    http.Send(
+        {.url = Url(path, query), .timeLimit = timeLimit},
+        [onAnswer = std::move(onAnswer)](const HttpResponse& response) { onAnswer(ReadAnswer(response)); });
 }
 
 void HttpCloudDatabase::Store(const std::string& path, CloudJson::Json value, Callback onAnswer)
 {
     http.Send({.url = Url(path, std::nullopt), .body = CloudJson::Dump(value), .timeLimit = timeLimit},
-              [onAnswer = std::move(onAnswer)](const HttpResponse& response) { onAnswer({.error = response.error}); });
+              [onAnswer = std::move(onAnswer)](const HttpResponse& response) {
+                  onAnswer({.error = response.error});
+              });
 }
 
 std::string HttpCloudDatabase::Url(const std::string& path, const std::optional<CloudQuery>& query) const

@@ -7,7 +7,8 @@
 class HttpCloudDatabase : public CloudDatabase {
 public:
     // The token, unless empty, goes with every request as "auth".
-    HttpCloudDatabase(Http& http, std::string host, std::string token, std::chrono::milliseconds timeLimit = TIMEOUT);
+    HttpCloudDatabase(Http& http, std::string host, std::string token,
+                      std::chrono::milliseconds timeLimit = TIMEOUT);
 
     bool IsRemote() const override { return true; }
 

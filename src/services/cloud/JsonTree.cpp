@@ -27,15 +27,17 @@ void TurnIndexedObjectsIntoLists(Json& node)
 
 JsonTree::JsonTree(const std::filesystem::path& file) : database(file)
 {
-    database.Run("CREATE TABLE IF NOT EXISTS leaves (path TEXT PRIMARY KEY, json TEXT NOT NULL) WITHOUT ROWID");
+    database.Run(
+        "CREATE TABLE IF NOT EXISTS leaves (path TEXT PRIMARY KEY, json TEXT NOT NULL) WITHOUT ROWID");
     database.Run("CREATE TABLE IF NOT EXISTS seeds (name TEXT PRIMARY KEY)");
 }
 
 Json JsonTree::Read(const std::string& path)
 {
     Json root;
-    for (const Database::Row& leaf : database.Run("SELECT path, json FROM leaves WHERE path >= ? AND path < ?",
-                                                  {path + '/', path + AFTER_SLASH})) {
+    for (const Database::Row& leaf :
+         database.Run("SELECT path, json FROM leaves WHERE path >= ? AND path < ?",
+                      {path + '/', path + AFTER_SLASH})) {
         Json* node = &root;
         for (std::size_t start = path.size() + 1, end = 0; (end = leaf[0].find('/', start)) != leaf[0].npos;
              start = end + 1)

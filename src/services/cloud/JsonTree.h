@@ -12,7 +12,8 @@ public:
     // Throws std::invalid_argument for a member whose key is empty or holds a "/".
     void Write(const std::string& path, const CloudJson::Json& value);
 
-    // Writes each member of `nodes` at the path that is its key, unless a seed of this name was written before.
+    // Writes each member of `nodes` at the path that is its key, unless a seed of this name was written
+    // before.
     void SeedOnce(const std::string& name, const CloudJson::Json& nodes);
 
 private:

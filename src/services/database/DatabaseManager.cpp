@@ -13,8 +13,9 @@ std::unique_ptr<CloudDatabase> ConfiguredCloud(Engine& engine)
     const QUrl url(ToQString(host));
     if (!host.empty() && !url.isLocalFile())
         return std::make_unique<HttpCloudDatabase>(engine.http, host, engine.settings.Get("cloud_token"));
-    const std::filesystem::path folder =
-        host.empty() ? engine.dataFolder->Path() / "cloud" : std::filesystem::path(url.toLocalFile().toStdString());
+    const std::filesystem::path folder = host.empty()
+                                             ? engine.dataFolder->Path() / "cloud"
+                                             : std::filesystem::path(url.toLocalFile().toStdString());
     return std::make_unique<EmbeddedCloudDatabase>(folder, Files::Bundle() / "cloud", engine.clock.UtcNow(),
                                                    engine.dispatcher, engine.background);
 }

@@ -7,7 +7,8 @@
 // The stored form of some game data. It also converts: `static Model FromData(const Data&)` and
 // `Data ToData(custom...) const`.
 template <class Model>
-concept IDataModel = requires(const Model model, const CloudJson::Json& json) {
+concept IDataModel = requires(const Model model, const CloudJson::Json& json)
+{
     // Its place in the cloud, which may hold "{user}".
     std::string_view(Model::DATA_PATH);
     // Throws for JSON that is no such model.
@@ -15,8 +16,8 @@ concept IDataModel = requires(const Model model, const CloudJson::Json& json) {
     CloudJson::Json(model.ToJson());
 };
 
-// The way to the cloud database, from the first moment of a run. Its typed requests never fail: they fall back on
-// the device's copy, and call back once, in a later frame.
+// The way to the cloud database, from the first moment of a run. Its typed requests never fail: they fall
+// back on the device's copy, and call back once, in a later frame.
 class DatabaseManager : public Component, public Single<DatabaseManager> {
     Q_OBJECT
     QML_ELEMENT

@@ -27,7 +27,8 @@ bool Succeeds(const std::function<void()>& reading)
 
 } // namespace
 
-FirebaseDatabaseImplementation::FirebaseDatabaseImplementation(CloudDatabase& cloud, const StringEncryption& cipher,
+FirebaseDatabaseImplementation::FirebaseDatabaseImplementation(CloudDatabase& cloud,
+                                                               const StringEncryption& cipher,
                                                                MainThreadDispatcher& dispatcher,
                                                                const std::filesystem::path& dataFolder)
     : cloud(cloud), cipher(cipher), dispatcher(dispatcher), devicePath(dataFolder / "data_cache")
@@ -40,7 +41,8 @@ void FirebaseDatabaseImplementation::SetUserId(std::string id)
     pathsRead.clear();
 }
 
-void FirebaseDatabaseImplementation::FetchData(std::string_view dataPath, Reader read, std::function<void()> onDone)
+void FirebaseDatabaseImplementation::FetchData(std::string_view dataPath, Reader read,
+                                               std::function<void()> onDone)
 {
     const std::optional<std::string> path = Resolve(dataPath);
     if (!path) {
@@ -81,7 +83,8 @@ std::optional<std::string> FirebaseDatabaseImplementation::Resolve(std::string_v
 
 std::filesystem::path FirebaseDatabaseImplementation::CombinePath(std::string_view path) const
 {
-    const QString name = ToQString(path).replace('/', '_').remove("users_{user}_").remove("_{user}").remove("{user}");
+    const QString name =
+        ToQString(path).replace('/', '_').remove("users_{user}_").remove("_{user}").remove("{user}");
     return devicePath / (name.toStdString() + ".bin");
 }
 

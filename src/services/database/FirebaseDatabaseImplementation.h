@@ -7,8 +7,8 @@
 #include <filesystem>
 #include <set>
 
-// Documents in the cloud, each with an enciphered copy on the device that stands in when the cloud cannot. A path
-// may hold "{user}"; while nobody is signed in, such a document lives on the device alone.
+// Documents in the cloud, each with an enciphered copy on the device that stands in when the cloud cannot. A
+// path may hold "{user}"; while nobody is signed in, such a document lives on the device alone.
 class FirebaseDatabaseImplementation {
 public:
     using Json = CloudJson::Json;
@@ -25,8 +25,8 @@ public:
     // Offers the reader the cloud's document, or else the device's, and then calls back.
     void FetchData(std::string_view dataPath, Reader read, std::function<void()> onDone);
 
-    // A player's document goes to the cloud only once it has been read there, or found missing, since the player
-    // signed in: otherwise this could destroy what another device wrote.
+    // A player's document goes to the cloud only once it has been read there, or found missing, since the
+    // player signed in: otherwise this could destroy what another device wrote.
     void SetData(std::string_view dataPath, const Json& document, std::function<void()> onDone);
 
 private:

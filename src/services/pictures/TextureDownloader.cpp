@@ -49,8 +49,8 @@ void TextureDownloader::GetRemoteTexture(const std::string& url, Callback callba
     GetRemoteTexture(http, url, _texturesPath / SafeName::Digest(url), std::move(callback));
 }
 
-void TextureDownloader::GetRemoteTexture(Http& http, const std::string& url, const std::filesystem::path& file,
-                                         Callback callback)
+void TextureDownloader::GetRemoteTexture(Http& http, const std::string& url,
+                                         const std::filesystem::path& file, Callback callback)
 {
     if (const std::optional<std::string> cached = Files::Read(file); cached && !Decode(*cached).isNull()) {
         callback(Files::Url(file));
