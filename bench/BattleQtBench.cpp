@@ -4,6 +4,7 @@
 #include "MakeApplication.h"
 #include "app/GameSettings.h"
 #include "campaign/field/UIBattle.h"
+#include "engine/files/Files.h"
 #include "playtest/Player.h"
 
 #include <malloc.h>
@@ -31,9 +32,8 @@ public:
 
         root["bullets"] = Json::parse(R"([{"type": "Cannon", "look": "shell", "speed": 450},
                                           {"type": "Bomb", "look": "bomb"}])");
-        container["grounds"][0]["tile"]["picture"] = "vehicles/Tiger.png";
-        container["grounds"][0]["side_objects"][0]["picture"] = "field-smoke";
-        container["grounds"][0]["center_objects"][0]["picture"] = "field-scorch";
+        container["grounds"][0] = ShippedGround();
+        container["grounds"][0].update({{"name", "grass"}, {"speed", 40}});
         container["enemies"][0].update(LookOf(VehicleType::T34, vehicle));
         container["enemies"][0]["guns"][0]["id"] = "gun";
         EnemyRow().update({{"armor", enemyArmor}, {"speed", "20"}, {"coin_value", "1.5AE"}});
@@ -53,6 +53,11 @@ public:
     }
 
 private:
+    static Json ShippedGround()
+    {
+        return Json::parse(Files::Read(Files::Bundle() / "host/assets/Levels1.json").value())["grounds"][0];
+    }
+
     static Json LookOf(VehicleType type, Json vehicle)
     {
         vehicle["hull"]["picture"] = fmt::format("vehicles/{}-hull.png", AssetNameOf(type));
@@ -128,6 +133,7 @@ double KibibytesInUse()
 
 void HourOfBattle(benchmark::State& state)
 {
+    MakeApplication();
     for (auto _ : state) {
         const auto start = Stopwatch::now();
         Crowd crowd("200AE");

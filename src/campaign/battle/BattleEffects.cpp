@@ -1,5 +1,12 @@
 #include "campaign/battle/BattleEffects.h"
 
+namespace {
+
+constexpr float SAME_MOMENT = 0.2f;
+constexpr float SAME_PLACE = 26;
+
+} // namespace
+
 float BattleEffect::Duration() const
 {
     switch (kind) {
@@ -17,6 +24,13 @@ float BattleEffect::Duration() const
 
 void BattleEffects::Add(BattleEffect effect)
 {
+    for (auto recent = effects.rbegin();
+         effect.IsDamage() && recent != effects.rend() && recent->age < SAME_MOMENT; ++recent) {
+        if (recent->kind == effect.kind && (recent->position - effect.position).Length() < SAME_PLACE) {
+            recent->amount += effect.amount;
+            return;
+        }
+    }
     if (effects.size() == MAX_EFFECTS)
         effects.pop_front();
     effect.serial = ++added;

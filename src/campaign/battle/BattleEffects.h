@@ -10,11 +10,13 @@ struct BattleEffect {
     enum class Kind { IMPACT, BLAST, EXPLOSION, SCORCH, TAP, ENEMY_DAMAGE, PLAYER_DAMAGE, FLASH };
 
     float Duration() const;
+    bool IsDamage() const { return kind == Kind::ENEMY_DAMAGE || kind == Kind::PLAYER_DAMAGE; }
 
     Kind kind{};
     Vec2 position;
     float radius = 0;
-    // What was lost, for the two kinds of damage.
+    // What was lost, for the two kinds of damage. Losses at one place and moment are added up, to stay
+    // legible.
     BigNumber amount;
     float age = 0;
     // Tells effects of one kind apart, so that no two look alike.

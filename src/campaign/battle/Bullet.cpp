@@ -72,6 +72,6 @@ void Bullet::ShowImpact(BattleEffects& effects) const
     case BulletLook::ROCKET: return effects.Add({BLAST, position, std::max(splash, 28.f)});
     case BulletLook::BOMB:
         effects.Add({SCORCH, position, std::clamp(splash, 30.f, 50.f)});
-        return effects.Add({EXPLOSION, position, std::max(splash, 44.f)});
+        return effects.Add({EXPLOSION, position, std::clamp(splash, 44.f, 64.f)});
     }
 }

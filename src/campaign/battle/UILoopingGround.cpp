@@ -15,12 +15,13 @@ constexpr int TILES = 5;
 // A tile whose top is below this is out of sight even in a tall window.
 constexpr float MAX_Y = Field::SIZE.y + 180;
 constexpr int PLACEMENT_TRIES = 100;
-// The share of its picture that a decoration keeps to itself. The rims of two trees may well overlap.
-constexpr float FOOTPRINT = 0.55f;
+// Where a strip is crowded, the later tries let the rims of decorations overlap, down to this share of their
+// size.
+constexpr float LEAST_FOOTPRINT = 0.4f;
 
 // The side strips reach beyond the field, so that trees can stand half in view and clear of the enemies' way.
-constexpr float SIDE_STRIP_WIDTH = 110;
-constexpr float SIDE_STRIP_CENTER = 20;
+constexpr float SIDE_STRIP_WIDTH = 140;
+constexpr float SIDE_STRIP_CENTER = 22;
 constexpr float MIDDLE = GroundTile::HEIGHT / 2;
 constexpr std::array SIDE_STRIPS{
     Box{{SIDE_STRIP_CENTER, MIDDLE}, {SIDE_STRIP_WIDTH, GroundTile::HEIGHT}},
@@ -34,13 +35,14 @@ std::optional<Vec2> FindFreePosition(const Box& strip, Vec2 size,
 {
     const Vec2 room = (strip.size - size) * 0.5f;
     for (int tries = 0; tries < PLACEMENT_TRIES; ++tries) {
-        const Box box{strip.center + Vec2{chance.Range(-room.x, room.x), chance.Range(-room.y, room.y)},
-                      size};
+        const Vec2 position =
+            strip.center + Vec2{chance.Range(-room.x, room.x), chance.Range(-room.y, room.y)};
+        const float footprint = std::lerp(1.f, LEAST_FOOTPRINT, static_cast<float>(tries) / PLACEMENT_TRIES);
         const auto isInTheWay = [&](const GroundTile::Decoration& other) {
-            return box.Overlaps({other.position, other.prefab->size * FOOTPRINT});
+            return Box{position, size * footprint}.Overlaps({other.position, other.prefab->size * footprint});
         };
         if (std::ranges::none_of(placed, isInTheWay))
-            return box.center;
+            return position;
     }
     return std::nullopt;
 }
@@ -89,7 +91,7 @@ std::vector<GroundTile::Decoration> UILoopingGround::Decorate(std::span<const Bo
     for (int left = prefabs.empty() ? 0 : chance.Range(1, limit); left > 0; --left) {
         const Box& strip = strips[chance.Below(strips.size())];
         const Sprite& decoration = prefabs[chance.Below(prefabs.size())];
-        if (const auto position = FindFreePosition(strip, decoration.size * FOOTPRINT, placed, chance))
+        if (const auto position = FindFreePosition(strip, decoration.size, placed, chance))
             placed.push_back({&decoration, *position});
         else
             Log::Warning(fmt::format("Failed To find position for {} object.", kind));

@@ -9,7 +9,7 @@ using SpriteArt::Finish;
 namespace {
 
 // More than these at once cannot be read, or told apart.
-constexpr int MAX_DAMAGE_NUMBERS = 16;
+constexpr int MAX_DAMAGE_NUMBERS = 24;
 constexpr int MAX_HITS = 24;
 
 constexpr SpriteCanvas::Lettering ENEMY_DAMAGE_TEXT{0xfffff3d0, 26};
@@ -56,11 +56,6 @@ float Fraction(double phase)
 float ProgressOf(const BattleEffect& effect)
 {
     return effect.age / effect.Duration();
-}
-
-bool IsDamage(const BattleEffect& effect)
-{
-    return effect.kind == Kind::ENEMY_DAMAGE || effect.kind == Kind::PLAYER_DAMAGE;
 }
 
 bool IsHit(const BattleEffect& effect)
@@ -110,13 +105,13 @@ void EffectPainter::PaintBursts(const BattleEffects& effects)
 
 void EffectPainter::PaintDamageNumbers(const BattleEffects& effects)
 {
-    auto left = std::ranges::count_if(effects.All(), IsDamage);
+    auto left = std::ranges::count_if(effects.All(), &BattleEffect::IsDamage);
     for (const BattleEffect& effect : effects.All()) {
-        if (!IsDamage(effect) || left-- > MAX_DAMAGE_NUMBERS)
+        if (!effect.IsDamage() || left-- > MAX_DAMAGE_NUMBERS)
             continue;
         const float progress = ProgressOf(effect);
         const float scale = 1.3f - 0.3f * Between(progress, 0, 0.2f);
-        const Vec2 drift = Along(120 * Scatter(effect, 1) - 60, 12 + 40 * EaseOut(progress));
+        const Vec2 drift{24 * Scatter(effect, 1) - 12, -8 - 76 * progress};
         canvas.Write(MathUtils::PrefixBigNumber(effect.amount),
                      effect.kind == Kind::PLAYER_DAMAGE ? PLAYER_DAMAGE_TEXT : ENEMY_DAMAGE_TEXT,
                      {effect.position + drift, 0, {scale, scale}, 1 - Between(progress, 0.7f, 1)});

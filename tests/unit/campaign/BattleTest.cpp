@@ -125,8 +125,11 @@ TEST_F(BattleTest, HealthFollowsTheBuildAndLivesInTheModel)
     Fight(1);
     EXPECT_EQ(Tank().Health(), 800);
 
-    Tank().Damage(810, "Cannon");
-    EXPECT_EQ(level->Effects().All().back().amount, 810);
+    Tank().Damage(10, "Cannon");
+    Tank().Damage(800, "Cannon");
+    const auto& effects = level->Effects().All();
+    EXPECT_EQ(std::ranges::count(effects, BigNumber(810), &BattleEffect::amount), 1)
+        << "one number, overkill included";
     level->ResetPlayerVehicleSpawns();
     EXPECT_TRUE(Tank().IsDead());
     EXPECT_EQ(Model().CampaignHealth, -10);
