@@ -11,6 +11,8 @@ namespace {
 constexpr Vec2 SHADOW_OFFSET{4, 6};
 constexpr float HURT_FLASH_TIME = 0.12f;
 constexpr float RECOIL = 3;
+// So many enemies hide one another's tracks and dust, which are costly to draw.
+constexpr std::size_t CROWD = 20;
 // Beside the field, the decorations repeat at this distance.
 constexpr float SCENERY_PERIOD = 690;
 
@@ -39,7 +41,7 @@ void BattlePainter::Paint(Vec2 counter)
     effects.PaintScorchMarks(level.Effects());
     PaintGrid();
     for (const auto& enemy : enemies)
-        if (enemy->Prefab().speedMagnitude > 0 && OpacityOf(*enemy) >= 1)
+        if (enemies.size() < CROWD && enemy->Prefab().speedMagnitude > 0 && OpacityOf(*enemy) >= 1)
             PaintTrail(*enemy, enemy->IsDriving(), level.Time() * 1.6 + enemy->Serial() * 0.37);
     for (const auto& vehicle : team)
         PaintTrail(*vehicle, level.Ground().enabled && !vehicle->IsDead(),

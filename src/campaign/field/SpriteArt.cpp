@@ -108,6 +108,8 @@ Image OfGlyph(char character, const QString& fontFamily, QColor color, int side)
 Image OfColor(QColor color)
 {
     QImage image(4, 4, QImage::Format_ARGB32_Premultiplied);
+    // Never quite opaque: the software renderer would cut each bar out of all that lies below it.
+    color.setAlpha(std::min(color.alpha(), 254));
     image.fill(color);
     return {image};
 }
