@@ -10,6 +10,8 @@ CustomMaterial {
     property color sky: daylight.sky
     // Lies on whatever faces upward, as snow does.
     property color cover: "transparent"
+    // Drawn in front of everything else.
+    property bool showsThrough: false
     property real _SmoothnessMultiplier: 0
 
     shadingMode: CustomMaterial.Unshaded

@@ -45,14 +45,18 @@ VehicleMaterial {
             }
         }
         Model {
-            visible: part.isBeingBuilt && !part.isFinished
+            visible: part.isBeingBuilt && (!part.isFinished || part.GlowStrength > 0)
             geometry: part.geometry as Geometry
             materials: LitMaterial {
                 property vector3d _ProgressDirection: part.growthDirection
                 property real _ProgressEdge: part.growthEdge
-                property color tint: "#2a8fd4ff"
+                property real _ProgressTransitionSize: growing._ProgressTransitionSize
+                property real _ProgressGlowStrength: part.GlowStrength
+                property color _ProgressGlowColor: growing._ProgressGlowColor
+                property color tint: "#348fd4ff"
 
                 daylight: part.daylight
+                showsThrough: true
                 fragmentShader: Qt.resolvedUrl("blueprint.frag")
                 sourceBlend: CustomMaterial.One
                 destinationBlend: CustomMaterial.OneMinusSrcAlpha

@@ -28,4 +28,6 @@ void MAIN()
     place = VERTEX;
     paint = UV0;
     POSITION = MODELVIEWPROJECTION_MATRIX * vec4(VERTEX, 1.0);
+    if (showsThrough)
+        POSITION.z = 0.001 * POSITION.w;
 }

@@ -10,8 +10,8 @@ class RotatePanel : public Component {
     QML_ELEMENT
 
     // What a coasting step loses in a second, and the most that it starts from.
-    SCENE_DATA(float, afterEffectDampening, 7)
-    SCENE_DATA(float, afterEffectMaxLength, 5)
+    SCENE_DATA(float, afterEffectDampening, 1)
+    SCENE_DATA(float, afterEffectMaxLength)
 
 public:
     explicit RotatePanel(QQuickItem* parent = nullptr);

@@ -14,6 +14,7 @@ Item {
     property real sideInset: 70
     property real bottomInset: 0
 
+    // The part that was last bought.
     property VehicleMaterial lastGrown
 
     ProgressController {}
@@ -42,12 +43,13 @@ Item {
         interpolationCurve.type: Easing.InOutCubic
         defaultOrigin: place.viewOrigin
         defaultOrbitDistance: place.viewDistance
-        distanceFactor: 1.6
-        minDistance: 2.4
+        distanceFactor: 1.8
+        minDistance: 0.38 * place.viewDistance
         maxDistance: place.viewDistance
         clearance: 0.4
     }
     LightRig { id: rig; cameraRotation: orbit.cameraRotation; offset: 68; elevation: 46 }
+    GraphicsCard { id: card }
     Daylight { id: light; toSun: rig.toSun; sky: weather.skyColor }
 
     Rectangle { anchors.fill: parent; visible: !view.visible; color: Theme.panel }
@@ -56,6 +58,8 @@ Item {
 
         // Sized in pixels and scaled back, or it would be drawn at the size of the layout and stretched.
         readonly property real zoom: Stage.pixelsPerUnit / Screen.devicePixelRatio
+        // Software cannot afford to smooth the edges of a large picture.
+        readonly property bool isSmoothed: card.isPresent || width * height * Screen.devicePixelRatio ** 2 < 700000
 
         width: Math.ceil(stage.width * zoom)
         height: Math.ceil(stage.height * zoom)
@@ -66,16 +70,17 @@ Item {
         environment: Quick3D.SceneEnvironment {
             backgroundMode: Quick3D.SceneEnvironment.Color
             clearColor: weather.skyColor
-            antialiasingMode: Quick3D.SceneEnvironment.MSAA
+            antialiasingMode: view.isSmoothed ? Quick3D.SceneEnvironment.MSAA : Quick3D.SceneEnvironment.NoAA
             antialiasingQuality: Quick3D.SceneEnvironment.High
         }
 
         // Its middle is shifted to the middle of the free area, and its lens fits the vehicle into that area.
         Quick3D.FrustumCamera {
             readonly property real freeHeight: stage.height - stage.topInset - stage.bottomInset
-            readonly property real middle: stage.topInset + freeHeight * 0.57
+            readonly property real middle: stage.topInset + freeHeight * 0.6
+            readonly property real focalLength: Math.min(1.25 * (stage.width - stage.sideInset), 1.36 * freeHeight)
             // The size of a layout unit on the near plane.
-            readonly property real unit: clipNear / Math.max(1, Math.min(1.25 * (stage.width - stage.sideInset), 1.36 * freeHeight))
+            readonly property real unit: clipNear / Math.max(1, focalLength)
 
             position: orbit.cameraPosition
             rotation: orbit.cameraRotation
@@ -89,5 +94,5 @@ Item {
         Quick3D.Node { id: vehiclePlace }
         YardScenery { yard: place; environment: weather; signs: sign; daylight: light }
     }
-    RotatePanel { anchors.fill: parent }
+    RotatePanel { anchors.fill: parent; afterEffectDampening: 7; afterEffectMaxLength: 5 }
 }

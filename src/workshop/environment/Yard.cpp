@@ -14,7 +14,8 @@ void Yard::LayOut()
     vehicle = ProgressController::Vehicle();
     const Box& bounds = vehicle->Bounds();
     const YardLayout layout(bounds);
-    viewOrigin = QVector3D(0, bounds.Size().x() * 0.36f, bounds.Center().z() * 1.15f);
+    // The nose is nearer in the first view, and so needs more room than the tail.
+    viewOrigin = QVector3D(0, bounds.Size().y() * 0.35f, bounds.Center().z() * 0.8f + 0.3f);
     viewDistance = layout.viewDistance;
     circleRadius = layout.circleRadius;
     extent = layout.extent;
