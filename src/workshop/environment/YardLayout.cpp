@@ -71,7 +71,7 @@ YardLayout::YardLayout(const Box& vehicle)
 {
     const QVector3D size = vehicle.Size();
     circleRadius = 0.36f * size.z() + 0.36f * size.x();
-    viewDistance = 0.76f * size.z() + 0.6f * size.x() + 0.7f * size.y() + 0.5f;
+    viewDistance = 0.76f * size.z() + 0.6f * size.x() + 0.7f * size.y() + 0.2f;
     edgeRadius = std::max(viewDistance, 5.5f + 0.6f * viewDistance);
     extent = edgeRadius + 5.5f;
     signScale = 0.1f * (viewDistance + edgeRadius) - 0.35f;
