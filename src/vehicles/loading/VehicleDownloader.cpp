@@ -6,6 +6,8 @@
 #include "engine/popup/UIPopup.h"
 #include "vehicles/look/ProgressController.h"
 
+#include <fmt/format.h>
+
 void VehicleDownloader::ChangeVehicle(VehicleModel& vehicleModel, Completion onVehicleChanged)
 {
     const std::string_view assetName = AssetNameOf(vehicleModel.VehicleType);

@@ -2,7 +2,6 @@
 
 #include <cmath>
 #include <numeric>
-#include <ranges>
 
 PartGrowth::PartGrowth(const VehicleAsset::Part& part, QVector3D direction) : direction(direction)
 {

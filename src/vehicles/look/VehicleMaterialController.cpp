@@ -1,5 +1,7 @@
 #include "vehicles/look/VehicleMaterialController.h"
 
+#include <fmt/format.h>
+
 void VehicleMaterialController::Assemble(std::shared_ptr<const VehicleAsset> newAsset)
 {
     asset = std::move(newAsset);

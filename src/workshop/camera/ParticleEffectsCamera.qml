@@ -19,6 +19,6 @@ Item {
         anchors.fill: parent
         sourceItem: screen
         hideSource: true
-        textureSize: Qt.size(screen.width, screen.height)
+        textureSize { width: screen.width; height: screen.height }
     }
 }

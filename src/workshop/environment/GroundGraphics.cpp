@@ -2,6 +2,8 @@
 
 #include "vehicles/look/ProgressController.h"
 
+#include <fmt/format.h>
+
 void GroundGraphics::OnFrame()
 {
     const VehicleMaterialController* vehicle = ProgressController::Vehicle();

@@ -5,6 +5,8 @@
 
 #include <QtMath>
 
+#include <span>
+
 namespace {
 
 struct Placement {
