@@ -14,6 +14,10 @@ QByteArray BytesOf(const std::vector<Element>& elements)
 void MeshGeometry::Show(const VehicleAsset::Part& mesh)
 {
     using Vertex = VehicleAsset::Vertex;
+    // Qt divides by zero on a geometry without a mesh, even a hidden one. A triangle of no size stands in.
+    if (mesh.indices.empty())
+        return Show({.vertices = {Vertex{}}, .indices = {0, 0, 0}});
+
     clear();
     setStride(sizeof(Vertex));
     addAttribute(Attribute::PositionSemantic, offsetof(Vertex, position), Attribute::F32Type);

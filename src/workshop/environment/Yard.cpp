@@ -43,7 +43,5 @@ void Yard::OnFrame()
     shade.ShadeVehicle(scaffold->BuiltCells());
     PropBuilder build;
     scaffold->AddSupports(build);
-    hasSupports = !build.Mesh().indices.empty();
-    if (hasSupports)
-        supports.Show(build.Mesh());
+    supports.Show(build.Mesh());
 }

@@ -13,7 +13,6 @@ class Yard : public Component {
     Q_PROPERTY(QObject* floorShade READ Shade CONSTANT)
 
     STATE(bool, isLaidOut)
-    STATE(bool, hasSupports)
     STATE(QVector3D, viewOrigin, 0, 0.75f, 0)
     STATE(float, viewDistance, 5)
     STATE(float, circleRadius)

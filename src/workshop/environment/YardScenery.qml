@@ -20,7 +20,6 @@ Node {
     visible: yard.isLaidOut
 
     Model {
-        visible: scenery.yard.hasSupports
         geometry: scenery.yard.supports as Geometry
         materials: LitMaterial { daylight: scenery.daylight }
     }

@@ -107,6 +107,13 @@ protected:
     int completions = 0;
 };
 
+TEST(MeshGeometryTest, CanBeDrawnBeforeItHasAMesh)
+{
+    const MeshGeometry geometry;
+    EXPECT_GT(geometry.stride(), 0);
+    EXPECT_FALSE(geometry.indexData().isEmpty());
+}
+
 TEST(PartGrowthTest, EveryStageShowsSomethingNewWhateverGapsThePartHas)
 {
     PropBuilder build;
