@@ -1,6 +1,7 @@
 #include "pacing/ShippedCampaign.h"
 
 #include "campaign/data/CampaignDocumentParser.h"
+#include "workshop/construction/ConstructionDocument.h"
 
 #include <nlohmann/json.hpp>
 
@@ -21,6 +22,10 @@ std::string ReadText(const std::filesystem::path& path)
 
 CampaignData LoadShippedCampaign(const std::filesystem::path& bundle, const std::string& documentName)
 {
+    TimeWarpLimits unused;
+    ConstructionDocument::Apply(
+        GameDocument::Json::parse(ReadText(bundle / "host/Android/marrowfield_construction.json")), unused);
+
     const auto document = GameDocument::Json::parse(ReadText(bundle / "host/Android" / documentName));
     if (!GameDocument::ValidateJsonVersion(document, "7"))
         throw std::invalid_argument(documentName + " is of another version");

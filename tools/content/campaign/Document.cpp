@@ -101,9 +101,7 @@ Json UpgradeRow(const Json& design, int level, double priceShare, const std::str
 Json TapTable(const Json& design, int lastLevel)
 {
     const Json& tap = design.at("tap");
-    const auto damage = [&](int level) {
-        return Amount(Curve(design, "health", level) * Number(tap, "damage"));
-    };
+    const auto damage = [&](int level) { return Amount(Curve(design, "tap", level)); };
     Json table{{"init_value", damage(1)}};
     const int step = tap.at("every");
     for (int level = 1 + step; level <= lastLevel; level += step)
