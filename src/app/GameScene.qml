@@ -3,6 +3,7 @@ import Marrowfield.Engine
 import Marrowfield.Core
 import Marrowfield.Vehicles
 import Marrowfield.Workshop
+import Marrowfield.Campaign
 import Marrowfield.Services
 
 // The main scene. What comes later is drawn above, and runs after, what comes earlier.
@@ -22,7 +23,12 @@ Item {
                  "BoostUseSound", "WheelSpinSound", "WheelRewardSound"]
     }
 
-    MainUIView { id: workshop }
+    MainUIView {
+        id: workshop
+
+        CampaignActivatorView { slot: workshop.campaignSlot; campaignDownloader: campaign }
+    }
+    CampaignDownloaderView { id: campaign }
 
     // Above the workshop and the campaign, whose windows open these.
     UITimeWarpReceiveWindowView {}

@@ -105,7 +105,7 @@ bool IsShown(const QQuickItem& item)
 
 std::string TextOf(const QQuickItem& item)
 {
-    static const QRegularExpression COLOUR_TAG("<color=#[0-9A-Fa-f]+>|</color>");
+    static const QRegularExpression COLOUR_TAG("<color=#?[0-9A-Za-z]+>|</color>");
     for (const char* name : {"markup", "text"})
         if (const QVariant text = item.property(name); text.isValid())
             return text.toString().remove(COLOUR_TAG).toStdString();

@@ -40,7 +40,7 @@ void Bullet::Update(float frameTime, std::span<CampaignVehicle* const> potential
 
 CampaignVehicle* Bullet::FindOverlapped(std::span<CampaignVehicle* const> potentialTargets) const
 {
-    const Box bounds{position, prefab->size};
+    const FieldBox bounds{position, prefab->size};
     for (CampaignVehicle* vehicle : potentialTargets)
         if (!vehicle->IsDead() && vehicle->Bounds().Overlaps(bounds))
             return vehicle;

@@ -15,7 +15,9 @@ CampaignPlayerVehicle::CampaignPlayerVehicle(const PlayerVehicleTemplate& prefab
     ScaleToBuiltParts(false);
     for (Turret& gun : guns) {
         gun.Damage = BigNumber::ZERO;
-        gun.extraDamage = [this, id = gun.Id()] { return CalculateGunDamage(id); };
+        gun.extraDamage = [&model, id = gun.Id()] {
+            return CalculateGunDamage(model.GameDesign, model.CampaignLevel, id);
+        };
     }
     if (fullHealth)
         model.CampaignHealth = maxHealth;
@@ -90,10 +92,10 @@ void CampaignPlayerVehicle::Heal(float frameTime)
         SetHealth(std::min(Health() + repair, maxHealth));
 }
 
-BigNumber CampaignPlayerVehicle::CalculateGunDamage(const std::string& gunId) const
+BigNumber CampaignPlayerVehicle::CalculateGunDamage(const VehicleGameDesign& design, int level,
+                                                    const std::string& gunId)
 {
-    const VehicleGameDesign& design = model.GameDesign;
     const bool isTuned =
         design.BaseCampaignDamage.contains(gunId) && design.UpgradeDamageIncrease.contains(gunId);
-    return isTuned ? design.CalculateCampaignDamage(model.CampaignLevel, gunId) : BigNumber::ZERO;
+    return isTuned ? design.CalculateCampaignDamage(level, gunId) : BigNumber::ZERO;
 }

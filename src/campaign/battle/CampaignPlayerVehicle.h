@@ -2,6 +2,7 @@
 
 #include "campaign/battle/CampaignVehicle.h"
 
+class VehicleGameDesign;
 class VehicleModel;
 
 // One of the team. It is as strong as its workshop vehicle is built, and keeps its health in that vehicle's
@@ -15,6 +16,8 @@ public:
     static int CalculateBuildScale(const VehicleModel& model);
     // What health and repair are multiplied by at that scale.
     static BigNumber CalculateArmorIncrease(const VehicleModel& model, int scale);
+    // Zero for a gun that the document did not tune.
+    static BigNumber CalculateGunDamage(const VehicleGameDesign& design, int level, const std::string& gunId);
 
     VehicleType Type() const { return prefab.vehicleType; }
     const VehicleModel& Model() const { return model; }
@@ -36,7 +39,6 @@ private:
     static constexpr float HEAL_INTERVAL = 1;
 
     void Heal(float frameTime);
-    BigNumber CalculateGunDamage(const std::string& gunId) const;
 
     const PlayerVehicleTemplate& prefab;
     VehicleModel& model;

@@ -15,7 +15,7 @@ public:
     const Sprite& Hull() const { return prefab.hull; }
     float Facing() const { return FacingOf(side); }
     Vec2 Position() const { return position; }
-    Box Bounds() const { return {position, prefab.size}; }
+    FieldBox Bounds() const { return {position, prefab.size}; }
     const std::vector<Turret>& Guns() const { return guns; }
 
     virtual const BigNumber& Health() const { return health; }

@@ -24,13 +24,13 @@ constexpr float SIDE_STRIP_WIDTH = 140;
 constexpr float SIDE_STRIP_CENTER = 22;
 constexpr float MIDDLE = GroundTile::HEIGHT / 2;
 constexpr std::array SIDE_STRIPS{
-    Box{{SIDE_STRIP_CENTER, MIDDLE}, {SIDE_STRIP_WIDTH, GroundTile::HEIGHT}},
-    Box{{Field::SIZE.x - SIDE_STRIP_CENTER, MIDDLE}, {SIDE_STRIP_WIDTH, GroundTile::HEIGHT}}};
+    FieldBox{{SIDE_STRIP_CENTER, MIDDLE}, {SIDE_STRIP_WIDTH, GroundTile::HEIGHT}},
+    FieldBox{{Field::SIZE.x - SIDE_STRIP_CENTER, MIDDLE}, {SIDE_STRIP_WIDTH, GroundTile::HEIGHT}}};
 constexpr std::array CENTER_STRIP{
-    Box{{Field::SIZE.x / 2, MIDDLE},
-        {Field::SIZE.x - 2 * SIDE_STRIP_CENTER - SIDE_STRIP_WIDTH, GroundTile::HEIGHT}}};
+    FieldBox{{Field::SIZE.x / 2, MIDDLE},
+             {Field::SIZE.x - 2 * SIDE_STRIP_CENTER - SIDE_STRIP_WIDTH, GroundTile::HEIGHT}}};
 
-std::optional<Vec2> FindFreePosition(const Box& strip, Vec2 size,
+std::optional<Vec2> FindFreePosition(const FieldBox& strip, Vec2 size,
                                      std::span<const GroundTile::Decoration> placed, Chance& chance)
 {
     const Vec2 room = (strip.size - size) * 0.5f;
@@ -39,7 +39,8 @@ std::optional<Vec2> FindFreePosition(const Box& strip, Vec2 size,
             strip.center + Vec2{chance.Range(-room.x, room.x), chance.Range(-room.y, room.y)};
         const float footprint = std::lerp(1.f, LEAST_FOOTPRINT, static_cast<float>(tries) / PLACEMENT_TRIES);
         const auto isInTheWay = [&](const GroundTile::Decoration& other) {
-            return Box{position, size * footprint}.Overlaps({other.position, other.prefab->size * footprint});
+            return FieldBox{position, size * footprint}.Overlaps(
+                {other.position, other.prefab->size * footprint});
         };
         if (std::ranges::none_of(placed, isInTheWay))
             return position;
@@ -83,13 +84,13 @@ void UILoopingGround::GenerateObjects(GroundTile& tile)
         Decorate(CENTER_STRIP, prefab.centerObjectPrefabs, CENTER_OBJECTS_PER_SCREEN, "center");
 }
 
-std::vector<GroundTile::Decoration> UILoopingGround::Decorate(std::span<const Box> strips,
+std::vector<GroundTile::Decoration> UILoopingGround::Decorate(std::span<const FieldBox> strips,
                                                               std::span<const Sprite> prefabs, int limit,
                                                               const char* kind)
 {
     std::vector<GroundTile::Decoration> placed;
     for (int left = prefabs.empty() ? 0 : chance.Range(1, limit); left > 0; --left) {
-        const Box& strip = strips[chance.Below(strips.size())];
+        const FieldBox& strip = strips[chance.Below(strips.size())];
         const Sprite& decoration = prefabs[chance.Below(prefabs.size())];
         if (const auto position = FindFreePosition(strip, decoration.size, placed, chance))
             placed.push_back({&decoration, *position});

@@ -47,8 +47,8 @@ public:
 
 private:
     void GenerateObjects(GroundTile& tile);
-    std::vector<GroundTile::Decoration> Decorate(std::span<const Box> strips, std::span<const Sprite> prefabs,
-                                                 int limit, const char* kind);
+    std::vector<GroundTile::Decoration>
+    Decorate(std::span<const FieldBox> strips, std::span<const Sprite> prefabs, int limit, const char* kind);
 
     const GroundTemplate& prefab;
     Chance& chance;

@@ -39,8 +39,8 @@ inline Vec2 Lerp(Vec2 from, Vec2 to, float share)
 }
 
 // An upright rectangle.
-struct Box {
-    bool Overlaps(const Box& other) const
+struct FieldBox {
+    bool Overlaps(const FieldBox& other) const
     {
         return std::abs(center.x - other.center.x) * 2 < size.x + other.size.x &&
                std::abs(center.y - other.center.y) * 2 < size.y + other.size.y;

@@ -189,7 +189,7 @@ void BattlePainter::PaintHealth(const CampaignVehicle& vehicle, Vec2 center, flo
     canvas.Write(MathUtils::PrefixBigNumber(health), HEALTH_TEXT, {center});
 }
 
-void BattlePainter::PaintBar(const Box& box, double share, QRgb color)
+void BattlePainter::PaintBar(const FieldBox& box, double share, QRgb color)
 {
     const QRectF frame(box.center.x - box.size.x / 2, box.center.y - box.size.y / 2, box.size.x, box.size.y);
     QRectF filling = frame.adjusted(1.5, 1.5, -1.5, -1.5);

@@ -31,7 +31,7 @@ private:
     void PaintGauges(const CampaignEnemyVehicle& enemy);
     void PaintGauges(const CampaignPlayerVehicle& vehicle);
     void PaintHealth(const CampaignVehicle& vehicle, Vec2 center, float width, QRgb color);
-    void PaintBar(const Box& box, double share, QRgb color);
+    void PaintBar(const FieldBox& box, double share, QRgb color);
     bool IsDragged(const CampaignPlayerVehicle& vehicle) const;
 
     SpriteCanvas& canvas;

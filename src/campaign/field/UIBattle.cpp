@@ -18,7 +18,7 @@ Vec2 ToVec2(QPointF point)
     return {static_cast<float>(point.x()), static_cast<float>(point.y())};
 }
 
-QRectF ToRect(const Box& box)
+QRectF ToRect(const FieldBox& box)
 {
     return {box.center.x - box.size.x / 2, box.center.y - box.size.y / 2, box.size.x, box.size.y};
 }

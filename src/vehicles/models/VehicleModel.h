@@ -9,6 +9,9 @@
 // The player's progress on one vehicle. Its design must outlive it.
 class VehicleModel {
 public:
+    // Far beyond any player's reach. The costs and strengths of a level take time in proportion to it.
+    static constexpr int MAX_CAMPAIGN_LEVEL = 5000;
+
     // Starts closed, with one unbuilt part for each part of the design.
     explicit VehicleModel(const VehicleGameDesign& design, Picture icon = {}, Picture camouflage = {});
     VehicleModel(const VehicleModel&) = delete;

@@ -126,6 +126,7 @@ void SaveReader::LoadVehiclesPrefs()
         if (std::ranges::count(open, vehicle.VehicleType) > 0)
             vehicle.IsOpen = true;
         Load(GetVehicleCampaignLevelsKey(vehicle.VehicleType), vehicle.CampaignLevel, ReadInt);
+        vehicle.CampaignLevel = std::clamp(vehicle.CampaignLevel, 0, VehicleModel::MAX_CAMPAIGN_LEVEL);
         LoadParts(vehicle);
     }
     game.CalculateCashProduction();

@@ -2,6 +2,8 @@
 
 #include "workshop/links/CampaignLink.h"
 
+#include <algorithm>
+
 int SavedState::CampaignProgress() const
 {
     const CampaignLink* root = Scene::Find<CampaignLink>();
@@ -10,7 +12,7 @@ int SavedState::CampaignProgress() const
 
 void SavedState::SetCampaignProgress(int completedLevels)
 {
-    campaignProgress = completedLevels;
+    campaignProgress = std::max(completedLevels, 0);
     Scene::Use<CampaignLink>().SetProgress(completedLevels);
 }
 

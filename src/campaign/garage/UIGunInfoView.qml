@@ -1,0 +1,26 @@
+import QtQuick
+import Marrowfield.Engine
+import Marrowfield.Workshop
+import Marrowfield.Campaign
+
+UIGunInfo {
+    id: gun
+
+    width: parent.width
+    implicitHeight: row.implicitHeight
+    levelUpAnimation: gain
+
+    StatRow {
+        id: row
+
+        anchors.fill: parent
+        icon: "damage"
+        title: gun.gunName
+        note: "Reload"
+        noteValue: gun.gunReloadSpeedText
+        noteName: "gunReloadSpeedText"
+        value: gun.gunDamageText
+        valueName: "gunDamageText"
+    }
+    TextAnimationContainerView { id: gain; objectName: "levelUpAnimation"; x: parent.width - 90; color: Theme.cash; textSize: Theme.textTitle }
+}
