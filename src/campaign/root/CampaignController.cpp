@@ -136,18 +136,10 @@ void CampaignController::OpenCampaignOfflineEarningsWindow()
 
 void CampaignController::ResetCampaign()
 {
-    statsWindow->Close(true);
-    SetProgress(0);
     CloseCurrentLevel();
     if (currentLevel)
         std::exchange(currentLevel, nullptr)->Clear();
-
-    CampaignRecord& record = Record();
-    record.isFirstActivation = true;
-    record.tapToAttackLevel = 0;
-    record.currentLevelId = -1;
-    Team().Empty();
-    Team().AddToTeam(VehicleType::PANZER1);
+    statsWindow->Close(true);
     statsWindow->ResetUI();
 }
 

@@ -9,7 +9,7 @@ public:
     virtual bool IsOpen() const { return false; }
     virtual void Close() {}
     virtual void OpenCampaignOfflineEarningsWindow() {}
-    // What a prestige does to the campaign.
+    // The root's share of SavedState::ResetCampaign, which is what a prestige calls.
     virtual void ResetCampaign() {}
 
     // The number of completed levels. Setting it opens the levels and sets the coins' production.

@@ -14,6 +14,8 @@ public:
     int CampaignProgress() const;
     void SetCampaignProgress(int completedLevels);
 
+    // All that a prestige does to the campaign, whether or not its root exists. No time away is paid.
+    void ResetCampaign();
     void ResetToDefaults();
 
 private:
