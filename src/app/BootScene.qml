@@ -9,6 +9,8 @@ Item {
 
     FpsLimiter {}
     ScreenUtils {}
+    FirebaseAnalyticsManager {}
+    AppsFlyerObject {}
     DatabaseManager {}
     RemoteAssetDownloadManager { id: downloads }
     ConstructionJsonDownloader { id: constructionDocument }

@@ -1,0 +1,219 @@
+#include "engine/files/Files.h"
+#include "services/cloud/EmbeddedCloudDatabase.h"
+#include "services/cloud/HttpCloudDatabase.h"
+#include "services/cloud/SafeName.h"
+#include "services/database/DatabaseManager.h"
+#include "support/LoopbackServer.h"
+#include "support/SceneTest.h"
+
+#include <QBuffer>
+
+using CloudJson::Json;
+
+namespace {
+
+// A JSON-tree service on this machine. It ignores queries, so the client has to order and limit.
+struct Service {
+    Service()
+    {
+        server.handler = [this](const LoopbackServer::Request& request) -> LoopbackServer::Answer {
+            if (failure)
+                return *failure;
+            const std::string path =
+                request.path.substr(1, request.path.size() - std::string("/.json").size());
+            if (request.method == "PUT")
+                tree.Write(path, CloudJson::Parse(request.body));
+            return {CloudJson::Dump(tree.Read(path))};
+        };
+    }
+
+    Settings AsCloudHost() const
+    {
+        Settings settings = DefaultSettings();
+        settings.Set("cloud_host", server.Url());
+        return settings;
+    }
+
+    TemporaryFolder treeFolder;
+    JsonTree tree{treeFolder.path / "tree.db"};
+    LoopbackServer server;
+    std::optional<LoopbackServer::Answer> failure;
+};
+
+class Cloud : public Service, public SceneTest {
+protected:
+    Cloud() : SceneTest(AsCloudHost()) {}
+
+    CloudAnswer Await(const std::function<void(CloudDatabase::Callback)>& request)
+    {
+        std::vector<CloudAnswer> answers;
+        request([&](CloudAnswer answer) { answers.push_back(std::move(answer)); });
+        EXPECT_TRUE(answers.empty());
+        player.Wait(200ms);
+        EXPECT_EQ(answers.size(), 1U);
+        return answers.at(0);
+    }
+
+    CloudAnswer Get(CloudDatabase& cloud, const std::string& path)
+    {
+        return Await([&](auto callback) { cloud.Get(path, callback); });
+    }
+
+    EmbeddedCloudDatabase embedded{folder.path / "cloud", folder.path / "seeds", clock.UtcNow(),
+                                   engine.dispatcher, engine.background};
+    HttpCloudDatabase remote{engine.http, server.Url(), "s3cret&token", 300ms};
+};
+
+class EitherCloud : public Cloud, public testing::WithParamInterface<bool> {
+protected:
+    std::string Read(const std::string& path) { return CloudJson::Dump(Get(cloud, path).value); }
+    void Write(const std::string& path, const Json& value)
+    {
+        EXPECT_TRUE(Await([&](auto callback) { cloud.Put(path, value, callback); }).Succeeded());
+    }
+
+    CloudDatabase& cloud = GetParam() ? static_cast<CloudDatabase&>(remote) : embedded;
+};
+
+INSTANTIATE_TEST_SUITE_P(Forms, EitherCloud, testing::Bool());
+
+TEST_P(EitherCloud, AWriteReplacesItsWholeNodeAndNoOther)
+{
+    EXPECT_TRUE(Get(cloud, "users/a").Succeeded());
+    Write("users/ab", 1);
+    Write("users/a", CloudJson::Parse(R"({"old": 1})"));
+    Write("users/a", CloudJson::Parse(R"({"list": [7, {"x": "y"}], "empty": []})"));
+    EXPECT_EQ(Read("users"), R"({"a":{"list":[7,{"x":"y"}]},"ab":1})");
+    EXPECT_EQ(Read("users/a/list/1/x"), R"("y")");
+    EXPECT_EQ(Read("users/a/old"), "null");
+}
+
+TEST_P(EitherCloud, ADecimalKeepsAllItsDigits)
+{
+    const Decimal exact = Decimal::Parse("1.2345678901234567890123456789");
+    Write("share", CloudJson::FromDecimal(exact));
+    EXPECT_EQ(CloudJson::ToDecimal(Get(cloud, "share").value).ToString(), exact.ToString());
+}
+
+TEST_P(EitherCloud, AQueryIsOrderedAndLimited)
+{
+    Write("dates", CloudJson::Parse(R"({"a": {"start": 30}, "b": {"start": 100}, "c": {"start": 9.5}})"));
+    const CloudAnswer answer = Await([&](auto callback) { cloud.Query("dates", {"start", 2}, callback); });
+    EXPECT_EQ(CloudJson::Dump(answer.value), R"({"c":{"start":9.5},"a":{"start":30}})");
+}
+
+TEST_P(EitherCloud, OfABurstOfWritesOnlyTheFirstAndTheLatestAreSent)
+{
+    int answers = 0;
+    for (int value = 1; value <= 60; ++value)
+        cloud.Put("save", value, [&](const CloudAnswer& answer) { answers += answer.Succeeded(); });
+    player.Wait(200ms);
+    EXPECT_EQ(answers, 60);
+    EXPECT_EQ(server.requests.size(), GetParam() ? 2U : 0U);
+    EXPECT_EQ(Read("save"), "60");
+}
+
+TEST_F(Cloud, ABadAnswerIsAFailureThatDoesNotGiveAwayTheToken)
+{
+    using Manner = LoopbackServer::Manner;
+    for (const LoopbackServer::Answer& bad : {LoopbackServer::Answer{"null", 401},
+                                              {"<html>"},
+                                              {""},
+                                              {std::string(999, '[')},
+                                              {"[1, 2]", 200, Manner::CUT_OFF},
+                                              {"1", 200, Manner::HANG}}) {
+        failure = bad;
+        const CloudAnswer answer = Get(remote, "node");
+        EXPECT_FALSE(answer.Succeeded()) << bad.body;
+        EXPECT_THAT(answer.error, testing::Not(testing::HasSubstr("s3cret")));
+    }
+    EXPECT_THAT(server.requests.at(0).query, testing::StartsWith("auth=s3cret"));
+}
+
+TEST_F(Cloud, TheEmbeddedFormIsSeededOnceFromTheMomentOfItsFirstUse)
+{
+    Files::Replace(folder.path / "seeds/events.json", R"({"events/dates": {"end": "{now+14d}"}})");
+    EXPECT_EQ(Get(embedded, "events/dates/end").value, 1'893'456'000 + 14 * 86'400);
+
+    EmbeddedCloudDatabase later(folder.path / "cloud", folder.path / "seeds", clock.UtcNow() + 48h,
+                                engine.dispatcher, engine.background);
+    EXPECT_EQ(Get(later, "events/dates/end").value, 1'893'456'000 + 14 * 86'400);
+}
+
+struct ScoreModel {
+    static constexpr std::string_view DATA_PATH = "users/{user}/score";
+
+    static ScoreModel FromJson(const Json& json) { return {CloudJson::ToInt(json)}; }
+    Json ToJson() const { return score; }
+    static ScoreModel FromData(int data) { return {data}; }
+    int ToData() const { return score; }
+
+    int score;
+};
+
+class TypedCloud : public Cloud {
+protected:
+    TypedCloud() { Load("DatabaseManager {}"); }
+
+    std::optional<int> Fetch()
+    {
+        std::vector<std::optional<int>> answers;
+        DatabaseManager::FetchData<ScoreModel>([&](std::optional<int> score) { answers.push_back(score); });
+        player.Wait(100ms);
+        EXPECT_EQ(answers.size(), 1U);
+        return answers.at(0);
+    }
+
+    void Store(int score)
+    {
+        DatabaseManager::SetData<ScoreModel>(score);
+        player.Wait(100ms);
+    }
+};
+
+TEST_F(TypedCloud, SignedOutADocumentLivesOnTheDeviceAlone)
+{
+    EXPECT_EQ(Fetch(), std::nullopt);
+    Store(5);
+    EXPECT_EQ(Fetch(), 5);
+    EXPECT_TRUE(server.requests.empty());
+
+    ASSERT_TRUE(exists(folder.path / "data_cache/score.bin"));
+    Files::Replace(folder.path / "data_cache/score.bin", "rubbish");
+    EXPECT_EQ(Fetch(), std::nullopt);
+}
+
+TEST_F(TypedCloud, APlayersDocumentIsNotOverwrittenBeforeItHasBeenRead)
+{
+    tree.Write("users/ann/score", 100);
+    DatabaseManager::SetUserId("ann");
+    failure = {"", 500};
+    EXPECT_EQ(Fetch(), std::nullopt);
+    failure.reset();
+    Store(1);
+    EXPECT_EQ(Fetch(), 100);
+
+    Store(101);
+    EXPECT_EQ(tree.Read("users/ann/score"), 101);
+    server.SetDown(true);
+    EXPECT_EQ(Fetch(), 101);
+    EXPECT_TRUE(exists(folder.path / "data_cache/users_ann_score.bin"));
+}
+
+TEST_F(TypedCloud, APictureIsDownloadedOnceAndRubbishIsNotKept)
+{
+    QBuffer png;
+    QImage(2, 2, QImage::Format_RGB32).save(&png, "png");
+    const std::string url = server.Url() + "/picture.png";
+    std::vector<Picture> pictures;
+    for (const std::string& body : {std::string("<svg/>"), png.data().toStdString(), std::string("unused")}) {
+        failure = {body};
+        DatabaseManager::GetTexture(url, [&](const Picture& picture) { pictures.push_back(picture); });
+        player.Wait(100ms);
+    }
+    const Picture kept = Files::Url(folder.path / "textures_cache" / SafeName::Digest(url));
+    EXPECT_THAT(pictures, testing::ElementsAre("", kept, kept));
+    EXPECT_EQ(server.requests.size(), 2U);
+}
+
+} // namespace

@@ -1,0 +1,46 @@
+#include "services/cipher/StringEncryption.h"
+
+#include "services/cloud/SafeName.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+const StringEncryption CIPHER("7c19e4a2b05fd836", "e2047bd9a61c35f8");
+
+// Made with: printf TEXT | iconv -t UTF-16LE | openssl enc -des-cbc -provider legacy -K KEY -iv IV -a
+TEST(StringEncryption, AgreesWithTheOpensslCommand)
+{
+    for (const auto& [plain, enciphered] :
+         {std::pair{"", "iPihOGqEYiY="},
+          {"Hello, wörld 𝄞", "w9rIJHbganFrukcV6sL5V+TN1LeBwS6fqcIyGJod75I="}}) {
+        EXPECT_EQ(CIPHER.Crypt(plain), enciphered);
+        EXPECT_EQ(CIPHER.Decrypt(enciphered), plain);
+    }
+}
+
+TEST(StringEncryption, RefusesWhatItDidNotMake)
+{
+    for (const char* text : {"", "=", "====", R"({"plain": 1})", "AAAA", "AAAAAAAAAAA=", "iPihOGqEYi"})
+        EXPECT_THROW(CIPHER.Decrypt(text), std::invalid_argument) << text;
+    EXPECT_EQ(CIPHER.Decrypt(CIPHER.Crypt("a\xFF\xE2\x82")), "a��");
+}
+
+TEST(StringEncryption, OnlyAWholeObjectOrListIsPlainJson)
+{
+    EXPECT_TRUE(StringEncryption::IsValidJson(" {\"a\": [1]}\n"));
+    for (const char* text : {"", " ", "{\"a\":", "12", "null", "\"text\"", "iPihOGqEYiY="})
+        EXPECT_FALSE(StringEncryption::IsValidJson(text)) << text;
+}
+
+TEST(SafeName, KeepsOrdinaryIdsAndConfinesTheOthers)
+{
+    EXPECT_EQ(SafeName::ForNode("e497cffd-8156_A"), "e497cffd-8156_A");
+    EXPECT_EQ(SafeName::ForFile("00_tank_camo.jpg"), "00_tank_camo.jpg");
+    EXPECT_EQ(SafeName::ForNode("../a?b"), "~2E~2E~2Fa~3Fb");
+    EXPECT_EQ(SafeName::ForFile(".."), "~2E.");
+    EXPECT_FALSE(SafeName::ForFile("").empty());
+    EXPECT_LT(SafeName::ForFile(std::string(999, 'a')).size(), 200U);
+}
+
+} // namespace
