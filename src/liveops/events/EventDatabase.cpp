@@ -1,0 +1,298 @@
+#include "liveops/events/EventDatabase.h"
+
+#include "engine/Engine.h"
+#include "engine/downloads/ContentHost.h"
+#include "engine/files/Files.h"
+#include "engine/text/StringUtils.h"
+#include "liveops/events/EventManager.h"
+#include "services/cloud/SafeName.h"
+#include "services/database/DatabaseManager.h"
+#include "workshop/economy/CurrencyController.h"
+
+#include <set>
+
+namespace fs = std::filesystem;
+using CloudJson::Json;
+
+namespace {
+
+constexpr char EVENTS_DATES_PATH[] = "events/dates";
+constexpr char EVENTS_DATA_PATH[] = "events/data/";
+constexpr char TOKENS_DATA_PATH[] = "events/tokens/";
+constexpr char TEXTURES_PATH[] = "textures";
+constexpr char UPCOMING_EVENTS_PATH[] = "upcoming_events.data";
+constexpr char SAVE_PREFIX[] = "event_save_";
+constexpr std::size_t UPCOMING_EVENT_COUNT = 5;
+
+fs::path InDataFolder(const std::string& name)
+{
+    return Engine::Get().dataFolder->Path() / name;
+}
+
+std::string DataCacheName(const std::string& id)
+{
+    return SafeName::ForFile(id) + ".data";
+}
+
+const std::string& CurrentEventId()
+{
+    return EventManager::Instance()->CurrentEvent()->EventId;
+}
+
+fs::path GetEventSaveFilePath()
+{
+    return InDataFolder(SAVE_PREFIX + SafeName::ForFile(CurrentEventId()) + ".mrf");
+}
+
+std::string GetEventSaveNode(const std::string& userId)
+{
+    return "users/" + SafeName::ForNode(userId) + "/" + SAVE_PREFIX + SafeName::ForNode(CurrentEventId());
+}
+
+void SaveCache(const std::string& name, const Json& json)
+{
+    Engine::Get().worker.Post([file = InDataFolder(name), json, cipher = DatabaseManager::Cipher()] {
+        Log::Attempt([&] { Files::Replace(file, cipher.Crypt(CloudJson::Dump(json, true))); });
+    });
+}
+
+template <class Reader>
+auto LoadCache(const std::string& name, Reader read) -> std::optional<decltype(read(Json()))>
+try {
+    const std::optional<std::string> text = Files::Read(InDataFolder(name));
+    if (!text)
+        return std::nullopt;
+    return read(CloudJson::Parse(DatabaseManager::Cipher().Decrypt(*text)));
+} catch (const std::exception& error) {
+    Log::Error(fmt::format("[EVENTS] Failed to read {}. {}", name, error.what()));
+    return std::nullopt;
+}
+
+const Json& ValueOf(const CloudAnswer& answer)
+{
+    if (!answer.Succeeded())
+        throw std::runtime_error(answer.error);
+    return answer.value;
+}
+
+EventDates LoadEventDates(const CloudAnswer& answer)
+{
+    try {
+        if (const Json& json = ValueOf(answer); !json.empty()) {
+            EventDates dates = EventDates::FromJson(json);
+            SaveCache(UPCOMING_EVENTS_PATH, dates.ToJson());
+            // The last event may be looked up in this file next.
+            Engine::Get().worker.WaitUntilIdle();
+            return dates;
+        }
+    } catch (const std::exception& error) {
+        Log::Error(fmt::format("Failed to fetch event dates. {}", error.what()));
+    }
+    return LoadCache(UPCOMING_EVENTS_PATH, EventDates::FromJson).value_or(EventDates{});
+}
+
+bool IsBuildable(int type)
+{
+    return std::ranges::count(BUILDABLE_VEHICLES, static_cast<VehicleType>(type)) > 0;
+}
+
+// Throws for a document that cannot be played.
+EventDataModel ReadEventData(const std::string& id, const Json& json)
+{
+    EventDataModel data = EventDataModel::FromJson(json);
+    data.Id = id;
+    if (data.CurrencyName == CurrencyController::DEFAULT_CONSTRUCTION_CURRENCY_NAME ||
+        data.CurrencyName == CurrencyController::DEFAULT_CAMPAIGN_CURRENCY_NAME)
+        throw std::invalid_argument("Its currency name is taken.");
+    if (data.ProgressSteps.empty())
+        throw std::invalid_argument("It has no steps.");
+    std::set<int> shownTypes;
+    for (const EventProgressModel& step : data.ProgressSteps) {
+        if (!IsBuildable(step.CopiedTankId) || !IsBuildable(step.ActualTankId))
+            throw std::invalid_argument("It names an unknown vehicle type.");
+        if (!shownTypes.insert(step.ActualTankId).second)
+            throw std::invalid_argument("Two of its steps show the same vehicle.");
+    }
+    return data;
+}
+
+std::optional<EventDataModel> LoadDataCache(const std::string& id)
+{
+    return LoadCache(DataCacheName(id), [&](const Json& json) { return ReadEventData(id, json); });
+}
+
+std::optional<EventDataModel> LoadEventData(const std::string& id, const CloudAnswer& answer)
+try {
+    Log::Info(fmt::format("Event exists: {}", answer.Succeeded() ? "True" : "False"));
+    Log::Info("[EVENTS] received json:\n" + CloudJson::Dump(ValueOf(answer)));
+    EventDataModel data = ReadEventData(id, answer.value);
+    SaveCache(DataCacheName(id), data.ToJson());
+    return data;
+} catch (const std::exception& error) {
+    Log::Error(fmt::format("Failed to fetch event data {}. {}", id, error.what()));
+    return LoadDataCache(id);
+}
+
+// Under a name that cleaning up leaves alone.
+void SetAside(const fs::path& file)
+{
+    fs::path aside;
+    for (int number = 1; aside.empty() || fs::exists(aside); ++number)
+        aside = file.parent_path() / fmt::format("unreadable-{}-{}", number, file.filename().string());
+    fs::rename(file, aside);
+}
+
+EventDatabase::LoadedState ReadStateFile(const fs::path& file, const StringEncryption& cipher)
+try {
+    if (!fs::exists(file))
+        return {};
+    const std::string text = Files::Read(file).value();
+    return {EventState::FromJson(
+        CloudJson::Parse(StringEncryption::IsValidJson(text) ? text : cipher.Decrypt(text)))};
+} catch (const std::exception& error) {
+    Log::Attempt([&] { SetAside(file); });
+    return {.error = error.what()};
+}
+
+EventDatabase::LoadedState ReadStateNode(const CloudAnswer& answer)
+try {
+    if (ValueOf(answer).is_null())
+        return {};
+    return {EventState::FromJson(answer.value)};
+} catch (const std::exception& error) {
+    return {.error = error.what()};
+}
+
+void DeleteFiles(const fs::path& folder, const std::string& prefix)
+{
+    Engine::Get().worker.Post([folder, prefix] {
+        std::error_code ignored;
+        for (const fs::directory_entry& file : fs::directory_iterator(folder, ignored))
+            if (file.path().filename().string().starts_with(prefix))
+                fs::remove(file, ignored);
+    });
+}
+
+} // namespace
+
+void EventDatabase::LoadCurrentEvent(EventCallback loaded)
+{
+    DatabaseManager::Cloud().Query(EVENTS_DATES_PATH, {"start_time", UPCOMING_EVENT_COUNT},
+                                   Callback([this, loaded = std::move(loaded)](const CloudAnswer& answer) {
+                                       const DateTime now = Now();
+                                       for (const auto& [id, dates] : LoadEventDates(answer).entries)
+                                           if (dates.IsCurrent(now))
+                                               return FetchEventWithId(id, dates, loaded);
+                                       loaded(std::nullopt);
+                                   }));
+}
+
+void EventDatabase::FetchEventWithId(const std::string& id, const EventDateModel& dates, EventCallback loaded)
+{
+    Log::Info("Fetching event: " + id);
+    DatabaseManager::Cloud().Get(
+        EVENTS_DATA_PATH + SafeName::ForNode(id),
+        Callback([id, dates, loaded = std::move(loaded)](const CloudAnswer& answer) {
+            const std::optional<EventDataModel> data = LoadEventData(id, answer);
+            loaded(data ? std::optional(PublishedEvent{dates, *data}) : std::nullopt);
+        }));
+}
+
+std::optional<PublishedEvent> EventDatabase::LoadPreviousEvent(const std::string& id)
+{
+    const std::optional<EventDataModel> data = LoadDataCache(id);
+    const EventDates known = LoadCache(UPCOMING_EVENTS_PATH, EventDates::FromJson).value_or(EventDates{});
+    for (const auto& [listedId, dates] : known.entries)
+        if (data && listedId == id)
+            return PublishedEvent{dates, *data};
+    return std::nullopt;
+}
+
+void EventDatabase::FetchTokenWithId(int id,
+                                     std::function<void(const std::optional<EventTokenModel>&)> received)
+{
+    DatabaseManager::Cloud().Get(
+        TOKENS_DATA_PATH + std::to_string(id),
+        Callback([id, received = std::move(received)](const CloudAnswer& answer) {
+            std::optional<EventTokenModel> token;
+            try {
+                token = EventTokenModel::FromJson(ValueOf(answer));
+            } catch (const std::exception& error) {
+                Log::Error(fmt::format("Failed to fetch token data {}. {}", id, error.what()));
+            }
+            received(token);
+        }));
+}
+
+void EventDatabase::GetRemoteTexture(const std::string& url, std::function<void(Picture)> callback)
+{
+    if (StringUtils::IsBlank(url))
+        return callback({});
+    const std::string address = url.starts_with('/') ? ContentHost::Url(url) : url;
+    const QString scheme = QUrl(ToQString(address)).scheme();
+    if (DatabaseManager::Cloud().IsRemote() && scheme != "http" && scheme != "https") {
+        Log::Error(fmt::format("[EVENTS] Error receiving image {}: It is not a web address.", url));
+        return callback({});
+    }
+    const fs::path file = InDataFolder(TEXTURES_PATH) / SafeName::ForFile(url.substr(url.rfind('/') + 1));
+    TextureDownloader::GetRemoteTexture(Engine::Get().http, address, file, std::move(callback));
+}
+
+void EventDatabase::SaveUserEventState(EventState state, const std::string& userId)
+{
+    if (userId.empty())
+        return SaveDevice(std::move(state));
+    DatabaseManager::Cloud().Put(GetEventSaveNode(userId), state.ToJson(), [](const CloudAnswer& answer) {
+        if (!answer.Succeeded())
+            Log::Error("[EVENTS] Error saving to cloud. " + answer.error);
+    });
+}
+
+void EventDatabase::SaveDevice(EventState state)
+{
+    if (isSaveCacheCleared)
+        return;
+    Engine::Get().worker.Post([state = std::move(state), file = GetEventSaveFilePath(),
+                               cipher = DatabaseManager::Cipher(), latest = latestSave,
+                               number = ++*latestSave] {
+        if (number != *latest)
+            return;
+        try {
+            Files::Replace(file, cipher.Crypt(CloudJson::Dump(state.ToJson(), true)));
+        } catch (const std::exception& error) {
+            Log::Error(fmt::format("[EVENTS] Error saving to device: {}", error.what()));
+        }
+    });
+}
+
+void EventDatabase::LoadUserEventState(StateCallback callback, const std::string& userId)
+{
+    if (userId.empty())
+        return LoadDevice(Callback(std::move(callback)));
+    DatabaseManager::Cloud().Get(GetEventSaveNode(userId),
+                                 Callback([callback = std::move(callback)](const CloudAnswer& answer) {
+                                     callback(ReadStateNode(answer));
+                                 }));
+}
+
+void EventDatabase::LoadDevice(StateCallback callback)
+{
+    // A save that follows must not overtake one that this load waits for.
+    latestSave = std::make_shared<std::atomic<int>>();
+    Engine& engine = Engine::Get();
+    engine.worker.Post([&dispatcher = engine.dispatcher, file = GetEventSaveFilePath(),
+                        cipher = DatabaseManager::Cipher(), callback = std::move(callback)] {
+        dispatcher.Enqueue([callback, loaded = ReadStateFile(file, cipher)] { callback(loaded); });
+    });
+}
+
+void EventDatabase::ClearTextureCache()
+{
+    DeleteFiles(InDataFolder(TEXTURES_PATH), "");
+}
+
+void EventDatabase::ClearSaveCache()
+{
+    isSaveCacheCleared = true;
+    DeleteFiles(Engine::Get().dataFolder->Path(), SAVE_PREFIX);
+}

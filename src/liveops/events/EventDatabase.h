@@ -1,0 +1,53 @@
+#pragma once
+
+#include "engine/scene/Scene.h"
+#include "liveops/events/data/EventDocuments.h"
+#include "liveops/events/data/EventState.h"
+
+#include <filesystem>
+
+struct PublishedEvent {
+    EventDateModel dates;
+    EventDataModel data;
+};
+
+// Where events come from and where the player's progress in them goes: the cloud, and enciphered files on the
+// device. Every request calls back exactly once, with nothing when there is nothing to be had.
+class EventDatabase : public Component, public Single<EventDatabase> {
+    Q_OBJECT
+    QML_ELEMENT
+
+public:
+    using EventCallback = std::function<void(const std::optional<PublishedEvent>&)>;
+
+    struct LoadedState {
+        std::optional<EventState> state;
+        // Empty when the state was read or found missing.
+        std::string error;
+    };
+    using StateCallback = std::function<void(const LoadedState&)>;
+
+    // Falls back on the device's copies.
+    void LoadCurrentEvent(EventCallback loaded);
+    // From the device's copies alone.
+    static std::optional<PublishedEvent> LoadPreviousEvent(const std::string& id);
+    void FetchTokenWithId(int id, std::function<void(const std::optional<EventTokenModel>&)> received);
+    // An address that starts with "/" is on the content host.
+    static void GetRemoteTexture(const std::string& url, std::function<void(Picture)> callback);
+
+    // Of the current event: on the device without a user, else in the cloud. A load sees every earlier save.
+    void SaveUserEventState(EventState state, const std::string& userId = {});
+    void LoadUserEventState(StateCallback callback, const std::string& userId = {});
+
+    static void ClearTextureCache();
+    void ClearSaveCache();
+
+private:
+    void FetchEventWithId(const std::string& id, const EventDateModel& dates, EventCallback loaded);
+    void SaveDevice(EventState state);
+    void LoadDevice(StateCallback callback);
+
+    // The number of the latest save. Those that it has overtaken in the worker's queue need not be written.
+    std::shared_ptr<std::atomic<int>> latestSave = std::make_shared<std::atomic<int>>();
+    bool isSaveCacheCleared = false;
+};
