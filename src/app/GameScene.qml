@@ -5,6 +5,7 @@ import Marrowfield.Vehicles
 import Marrowfield.Workshop
 import Marrowfield.Campaign
 import Marrowfield.Services
+import Marrowfield.Liveops
 
 // The main scene. What comes later is drawn above, and runs after, what comes earlier.
 Item {
@@ -27,11 +28,15 @@ Item {
         id: workshop
 
         CampaignActivatorView { slot: workshop.campaignSlot; campaignDownloader: campaign }
+        UIStoreButtonView { openerSlot: workshop.storeSlot; topBarSlot: workshop.storeButtonSlot }
     }
     CampaignDownloaderView { id: campaign }
 
     // Above the workshop and the campaign, whose windows open these.
     UITimeWarpReceiveWindowView {}
+    UIStoreView { id: store }
+    UIStarterPackView { cardSlot: store.starterPackSlot }
+    OffersManager {}
 
     AnimationPoolView {}
     // Advertisements cover everything.

@@ -34,8 +34,8 @@ CurrencyController {
             { id: 8, multiplier: 10, durationSeconds: 3600, cost: 50 }
         ]
         purchaseOffers: [
-            { cost: 10, icon: "cash-pack-1", amount: "250K" },
-            { cost: 25, icon: "cash-pack-2", amount: "25M" },
+            { cost: 10, icon: "cash-pack-1", amount: "2M" },
+            { cost: 25, icon: "cash-pack-2", amount: "100M" },
             { cost: 100, icon: "cash-pack-3", amount: "5B" },
             { cost: 400, icon: "cash-pack-4", amount: "1T" }
         ]
@@ -50,10 +50,10 @@ CurrencyController {
         defaultAmount: "8K"
         freeBoost: ({ id: 4, multiplier: 2, durationSeconds: 600 })
         purchaseOffers: [
-            { cost: 10, icon: "coin-pack-1", amount: "100K" },
-            { cost: 25, icon: "coin-pack-2", amount: "2M" },
-            { cost: 100, icon: "coin-pack-3", amount: "50M" },
-            { cost: 400, icon: "coin-pack-4", amount: "2B" }
+            { cost: 10, icon: "coin-pack-1", amount: "1M" },
+            { cost: 25, icon: "coin-pack-2", amount: "20M" },
+            { cost: 100, icon: "coin-pack-3", amount: "1B" },
+            { cost: 400, icon: "coin-pack-4", amount: "100B" }
         ]
     }
 }

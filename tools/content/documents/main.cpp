@@ -1,6 +1,6 @@
 // Publishes the game's documents on the embedded content host. Beside each goes its "_old" twin, on which a
 // game falls back when the document is of a format that it cannot read. Until the sources hold a twin of an
-// earlier format, the document is its own.
+// earlier format, the document is its own. The seeds of the embedded cloud database are copied too.
 #include <filesystem>
 #include <iostream>
 
@@ -21,6 +21,9 @@ try {
         if (!name.ends_with("_old") && !fs::exists(sources / twin))
             fs::copy_file(document, published / twin, fs::copy_options::overwrite_existing);
     }
+
+    fs::remove_all(fs::path(argv[2]) / "cloud");
+    fs::copy(fs::path(argv[1]) / "cloud", fs::path(argv[2]) / "cloud");
 } catch (const std::exception& fault) {
     std::cerr << fault.what() << '\n';
     return 1;

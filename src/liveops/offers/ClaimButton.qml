@@ -1,0 +1,7 @@
+import QtQuick
+import Marrowfield.Engine
+
+Button {
+    implicitWidth: 160
+    text: "Claim"
+}

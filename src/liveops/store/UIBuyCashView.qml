@@ -1,0 +1,13 @@
+import QtQuick
+import QtQuick.Layouts
+import Marrowfield.Engine
+import Marrowfield.Liveops
+
+UIBuyCash {
+    id: component
+
+    Layout.fillWidth: true
+    implicitHeight: card.implicitHeight
+
+    CurrencyPackCard { id: card; pack: component; amountColor: Theme.cash }
+}

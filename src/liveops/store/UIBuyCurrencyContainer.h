@@ -1,0 +1,15 @@
+#pragma once
+
+#include "core/currency/Currency.h"
+#include "engine/scene/Component.h"
+
+// A row of pack buttons, which are the ones declared inside it.
+class UIBuyCurrencyContainer : public Component {
+    Q_OBJECT
+    QML_ELEMENT
+
+public:
+    // Packs for which the row has no button are left out.
+    void SetCurrency(Currency& currency);
+    void HideCurrencyButtons();
+};

@@ -1,0 +1,88 @@
+import QtQuick
+import QtQuick.Layouts
+import Marrowfield.Engine
+import Marrowfield.Core
+import Marrowfield.Liveops
+
+UIStore {
+    id: window
+
+    readonly property alias starterPackSlot: starterPackSlot
+
+    anchors.fill: parent
+    cashContainer: cashRow
+    coinsContainer: coinsRow
+    onOpened: list.contentY = 0
+
+    Dialog {
+        objectName: "root"
+        visible: window.isOpen
+        title: "Store"
+        icon: "store"
+        frameWidth: Theme.dialogWidth + 2 * Theme.gapLarge
+        spacing: Theme.gap
+        closeName: "Close"
+        onCloseClicked: window.Close()
+
+        RowLayout {
+            spacing: Theme.gap
+
+            Label { Layout.fillWidth: true; text: "Supplies for the workshop and the front"; color: Theme.muted }
+            UICrystalsDisplayView {}
+        }
+        ScrollList {
+            id: list
+
+            objectName: "_scroll"
+            Layout.fillWidth: true
+            Layout.preferredHeight: Math.min(contentHeight, window.height - 270)
+            spacing: Theme.gap + 2
+
+            Column { id: starterPackSlot; width: parent.width }
+            UIDynamicOfferPanelView {}
+            StoreSection {
+                icon: "crystal"
+                title: "Crystals"
+
+                CrystalPack { store: window; icon: "crystal-pack-1"; crystals: 25 }
+                CrystalPack { store: window; icon: "crystal-pack-2"; crystals: 100 }
+                CrystalPack { store: window; icon: "crystal-pack-3"; crystals: 650 }
+                CrystalPack { store: window; icon: "crystal-pack-4"; crystals: 2500 }
+            }
+            UIBuyCurrencyContainer {
+                id: cashRow
+
+                objectName: "cashContainer"
+                width: parent.width
+                height: childrenRect.height
+
+                StoreSection {
+                    icon: "cash"
+                    title: "Cash"
+
+                    UIBuyCashView {}
+                    UIBuyCashView {}
+                    UIBuyCashView {}
+                    UIBuyCashView {}
+                }
+            }
+            UIBuyCurrencyContainer {
+                id: coinsRow
+
+                objectName: "coinsContainer"
+                width: parent.width
+                height: childrenRect.height
+
+                StoreSection {
+                    icon: "coins"
+                    title: "Coins"
+
+                    UIBuyCoinView {}
+                    UIBuyCoinView {}
+                    UIBuyCoinView {}
+                    UIBuyCoinView {}
+                }
+            }
+        }
+    }
+}
