@@ -50,7 +50,7 @@ UIVehicleStatsTab {
             }
         }
         Column { id: guns; Layout.fillWidth: true; spacing: parent.spacing }
-        UIUltimateInfoView { id: ultimate; Layout.fillWidth: true }
+        UIUltimateInfoView { id: ultimate; objectName: "ultimateInfo"; Layout.fillWidth: true }
         RowLayout {
             Layout.fillHeight: false
             Layout.preferredHeight: 38

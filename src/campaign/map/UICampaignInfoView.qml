@@ -70,7 +70,7 @@ UICampaignInfo {
             text: card.progressText
             bold: true
         }
-        CampaignProgressDisplayView { id: road; y: Theme.gap; width: parent.width }
+        CampaignProgressDisplayView { id: road; objectName: "progressDisplay"; y: Theme.gap; width: parent.width }
         UIBossDetailsView {
             anchors { left: parent.left; right: button.left; rightMargin: Theme.gap + 2; bottom: parent.bottom }
             height: button.height

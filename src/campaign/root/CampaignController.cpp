@@ -69,6 +69,7 @@ void CampaignController::Init(const CampaignData& asset, std::shared_ptr<const G
     bossRewardScreen->Init(coins);
     timeWarp->Init();
     offlineCoinEarnings->Init();
+    Listen(Engine::Get().OnQuit, &CampaignController::OnQuit);
 }
 
 BattleContext CampaignController::Context()
@@ -261,10 +262,11 @@ void CampaignController::OpenLastAvailableLevel(int campaignId)
 void CampaignController::OpenNextLevel()
 {
     const int levelId = Record().currentLevelId;
-    if (levelId % LEVELS_PER_CAMPAIGN == 0 || !GetLevelDownloader(levelId + 1))
-        OpenMap();
-    else
-        OpenLevel(levelId + 1);
+    if (levelId % LEVELS_PER_CAMPAIGN != 0 && GetLevelDownloader(levelId + 1))
+        return OpenLevel(levelId + 1);
+    // The map has no switch. Left on, it would throw the player out of every won level before they reach it.
+    isAutoAdvanceOn = false;
+    OpenMap();
 }
 
 void CampaignController::OpenPrevLevel()
@@ -382,6 +384,15 @@ void CampaignController::UpdateObjectiveDisplay()
     const auto goal = static_cast<float>(std::max(battle.Prefab().enemiesToKill, 1));
     objectiveProgress =
         battle.IsObjectiveComplete ? 1 : static_cast<float>(battle.TargetEnemiesKilled()) / goal;
+}
+
+// No save holds the prizes that still lie on the field.
+void CampaignController::OnQuit()
+{
+    if (!currentLevel || currentLevel->Battle()->Prizes().empty())
+        return;
+    currentLevel->Clear();
+    SaveData::Instance()->Save();
 }
 
 void CampaignController::OnDestroy()

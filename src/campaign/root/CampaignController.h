@@ -108,6 +108,7 @@ private:
     static int NumberInCampaign(int levelId) { return (levelId - 1) % LEVELS_PER_CAMPAIGN + 1; }
 
     void OnFrame() override;
+    void OnQuit();
     void OnDestroy() override;
 
     void PlayRandomSound(std::string_view name) override;

@@ -74,13 +74,14 @@ CampaignController {
                 anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom; bottomMargin: bottomBar.height + 12 }
                 width: 524
 
-                UIUltimatePanelView { id: ultimates; anchors { left: parent.left; bottom: parent.bottom } }
+                UIUltimatePanelView { id: ultimates; objectName: "ultimatePanel"; anchors { left: parent.left; bottom: parent.bottom } }
                 CampaignSpecialAbilitiesManagerView { anchors { right: parent.right; bottom: parent.bottom } }
             }
         }
         UICampaignSelectionView {
             id: mapView
 
+            objectName: "map"
             anchors { fill: parent; topMargin: topBar.height; bottomMargin: bottomBar.height }
             campaign: campaign
         }
@@ -103,9 +104,9 @@ CampaignController {
             workshopButton: bottomBar.workshopButton
         }
 
-        UIVehicleStatsView { id: garage; ultimatePanel: ultimates }
-        UICampaignTimeWarpView { id: warp; openerSlot: bottomBar.timeWarpSlot }
-        UIBossRewardScreenView { id: bossReward }
-        UICampaignOfflineEarningsView { id: earnings }
+        UIVehicleStatsView { id: garage; objectName: "statsWindow"; ultimatePanel: ultimates }
+        UICampaignTimeWarpView { id: warp; objectName: "timeWarp"; openerSlot: bottomBar.timeWarpSlot }
+        UIBossRewardScreenView { id: bossReward; objectName: "bossRewardScreen" }
+        UICampaignOfflineEarningsView { id: earnings; objectName: "offlineCoinEarnings" }
     }
 }

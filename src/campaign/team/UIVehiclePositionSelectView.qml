@@ -37,6 +37,7 @@ UIVehiclePositionSelect {
     UIVehicleSelectDropdownView {
         id: menu
 
+        objectName: "vehicleDropdown"
         x: Math.max(0, Math.min(cells.x + (slot % 3 + 0.5) * team.pitch.width - width / 2, team.width - width))
         y: cells.y + (Math.floor(slot / 3) + 1) * team.pitch.height - Theme.gap
     }

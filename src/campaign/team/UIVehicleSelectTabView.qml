@@ -17,5 +17,5 @@ UIVehicleSelectTab {
         // Its scroll bar lies in the window's margin.
         width: parent.width + 9
     }
-    UIVehiclePositionSelectView { id: grid; width: parent.width }
+    UIVehiclePositionSelectView { id: grid; objectName: "vehiclePositionSelect"; width: parent.width }
 }
