@@ -1,6 +1,7 @@
 #include "playtest/GameRun.h"
 
 #include "playtest/ControlFinder.h"
+#include "playtest/RandomPlay.h"
 
 #include <QRegularExpression>
 
@@ -79,6 +80,9 @@ void GameRun::Play(ScriptLine& line)
     } else if (command == "shot") {
         if (!player.Screenshot().save(ToQString(line.Rest())))
             throw std::runtime_error("the picture could not be written");
+    } else if (command == "random") {
+        const int moves = line.Number();
+        PlayAtRandom(player, game.engine, moves, static_cast<std::uint64_t>(line.Number()));
     } else if (command == "resize") {
         const int width = line.Number();
         player.Resize({width, line.Number()});

@@ -25,6 +25,8 @@ public:
     void WaitUntilLoaded();
     void BeAway(TimeSpan span);
 
+    // Puts every item in its place, as drawing a frame would.
+    void LayOut();
     // Null when the path matches nothing.
     QQuickItem* TryFind(std::string_view path);
     QQuickItem& Find(std::string_view path);
@@ -42,7 +44,6 @@ private:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
     void RunFrame(TimeSpan length);
-    void LayOut();
     QPointF Reach(QQuickItem& control);
     void Press(QQuickItem& control, QPointF point);
     // Answers the items that hold the pointer afterwards.
