@@ -39,6 +39,7 @@ struct CompletedLevel {
     CompletedLevel()
     {
         player.WaitUntilLoaded();
+        player.Tap(player.Find("UIVehicleSelect/closeButton"));
         player.Tap(player.Find("OpenCampaign"));
         player.Wait(5s);
     }
