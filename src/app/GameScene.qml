@@ -21,7 +21,7 @@ Item {
     AudioManager {
         music: ["MainGameMusic"]
         sounds: ["ButtonSound", "BuyUpgradeSound", "BuyUpgradeCompleteSound", "ItemUnlockSound", "MoneyEarnSound",
-                 "BoostUseSound", "WheelSpinSound", "WheelRewardSound"]
+                 "BoostUseSound", "WheelSpinSound", "WheelRewardSound", "TapSound"]
     }
 
     MainUIView {

@@ -7,6 +7,8 @@
 #include "workshop/economy/EventVariant.h"
 #include "workshop/save/SaveData.h"
 
+#include <algorithm>
+
 void UIBoostButton::Init(Currency& boostedCurrency, InventoryBoost& kind)
 {
     currency = &boostedCurrency;
@@ -35,6 +37,9 @@ void UIBoostButton::OnUseButtonClick()
     --boost->Count;
     AudioManager::Instance()->PlaySound("BoostUseSound");
     currency->BoostController.StartOrExtendBoost(*boost);
+    // Even by a clock that was set back, the start follows the giveaway; otherwise none would come again.
+    if (FreeBoost& freeBoost = currency->FreeBoost(); boost == &freeBoost)
+        freeBoost.LastActivationTime = std::max(freeBoost.LastActivationTime, freeBoost.LastGiveawayTime);
     if (const auto eventId = EventVariant::EventIdOf(*currency))
         AnalyticsEvents::event_use_boost.Raise(*eventId, boost->Multiplier);
     else

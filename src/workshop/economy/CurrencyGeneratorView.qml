@@ -34,6 +34,7 @@ CurrencyGenerator {
             radius: width / 2
             color: Theme.green
             icon: "tap"
+            sound: "TapSound"
             iconSize: bezel.width * 0.52
         }
     }

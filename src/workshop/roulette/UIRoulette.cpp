@@ -6,6 +6,7 @@
 #include "engine/sound/AudioManager.h"
 #include "workshop/economy/CrystalPurchase.h"
 #include "workshop/economy/CurrencyController.h"
+#include "workshop/save/SaveData.h"
 #include "workshop/save/SavedState.h"
 #include "workshop/timewarp/UITimeWarpReceiveWindow.h"
 
@@ -24,6 +25,13 @@ void UIRoulette::OnCreate()
             prize["weight"].toInt());
     }
     Listen(watchAdButton->OnAdWatched, &UIRoulette::OnAdWatched);
+    // The spin has been paid for, and the save does not keep it.
+    Listen(Engine::Get().OnQuit, [this] {
+        if (!spin)
+            return;
+        FinishSpin();
+        SaveData::Instance()->Save();
+    });
 }
 
 int UIRoulette::FreeSpins()
@@ -84,8 +92,12 @@ void UIRoulette::OnFrame()
         return;
     spin->time += FrameTime();
     wheelAngle = spin->course.AngleAt(spin->time);
-    if (spin->time < spin->course.Duration())
-        return;
+    if (spin->time >= spin->course.Duration())
+        FinishSpin();
+}
+
+void UIRoulette::FinishSpin()
+{
     const Prize prize = spin->prize;
     spin.reset();
     isSpinning = false;

@@ -77,6 +77,7 @@ private:
 
     void UpdateVisuals();
     void OnAdWatched();
+    void FinishSpin();
     // Both answer the prize's name in the analytics.
     std::string Grant(const Prize& prize);
     std::string GrantBoost(BoostId id);

@@ -71,7 +71,10 @@ bool UITimeWarp::IsFreeWarpAvailable()
 
 bool UITimeWarp::CheckIsBanned()
 {
-    const std::optional<DateTime> banStart = Record().timeWarpBanStartTime;
+    std::optional<DateTime>& banStart = Record().timeWarpBanStartTime;
+    // A clock that was set back must not draw the ban out.
+    if (banStart > Now())
+        banStart = Now();
     const TimeSpan remaining = banStart ? Limits().banDuration - (Now() - *banStart) : TimeSpan::zero();
     isBanned = remaining > TimeSpan::zero();
 
