@@ -86,6 +86,8 @@ Routine RemoteAssetDownloadManager::Locate(std::string name, Whereabouts* found)
         *found = {*entry, cache.Read(*entry)};
     } else {
         Log::Warning("The catalogue does not list " + name);
+        // Or no retry could succeed, even after the host has mended it.
+        catalogue.reset();
     }
 }
 

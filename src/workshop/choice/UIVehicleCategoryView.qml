@@ -24,7 +24,15 @@ UIVehicleCategory {
         height: 2
         color: Theme.raised
     }
-    Row { id: cards; y: heading.height + 2; width: parent.width; height: 166; spacing: Theme.gap - 2 }
+    Row {
+        id: cards
+
+        objectName: "buttonsRoot"
+        y: heading.height + 2
+        width: parent.width
+        height: 166
+        spacing: Theme.gap - 2
+    }
 
     Panel {
         objectName: "notEnoughCoinsNotification"

@@ -10,6 +10,7 @@
 #include "workshop/save/SaveKeys.h"
 #include "workshop/save/SaveReader.h"
 #include "workshop/save/SaveWriter.h"
+#include "workshop/startup/Init.h"
 
 using namespace SaveKeys;
 
@@ -41,6 +42,39 @@ EventStateLink* CurrentEventState()
 {
     return Scene::Use<EventLink>().Current() ? Scene::Find<EventStateLink>() : nullptr;
 }
+
+// The workshop earns nothing during a visit to the campaign, and is paid for it when the visit ends. For as
+// long as this lives, its currencies hold that pay, so that a game which ends first finds it in the save.
+class CampaignVisitPay {
+public:
+    CampaignVisitPay(const CampaignRecord& campaign, DateTime until)
+    {
+        if (!Scene::Use<CampaignLink>().IsOpen() || !campaign.lastTimeOffline)
+            return;
+        // In whole seconds, or every save would have something new to flush.
+        const auto visit = std::chrono::floor<std::chrono::seconds>(until - *campaign.lastTimeOffline);
+        for (Currency* currency : Init::GetConstructionCurrencies()) {
+            before.push_back({currency, currency->OfflineAmount, currency->OfflineTime});
+            currency->AddTimeOffline(Engine::Get().clock.UtcNow() - visit);
+        }
+    }
+    CampaignVisitPay(const CampaignVisitPay&) = delete;
+    ~CampaignVisitPay()
+    {
+        for (Earnings& earnings : before) {
+            earnings.currency->OfflineAmount = std::move(earnings.amount);
+            earnings.currency->OfflineTime = earnings.time;
+        }
+    }
+
+private:
+    struct Earnings {
+        Currency* currency;
+        BigNumber amount;
+        TimeSpan time;
+    };
+    std::vector<Earnings> before;
+};
 
 } // namespace
 
@@ -156,11 +190,14 @@ void SaveData::Save()
 {
     if (!prefsLoaded)
         return;
-    SaveWriter writer(SavedGame::Find(), Store());
+    const SavedGame game = SavedGame::Find();
+    SaveWriter writer(game, Store());
     if (Scene::Find<CampaignLink>())
         writer.SaveCampaignPrefs();
     // Nothing is produced during a pause, so a game that ends in one has been away since it began.
-    writer.SaveMainPrefs(Engine::Get().IsPaused() ? pausedSince : Now());
+    const DateTime time = Engine::Get().IsPaused() ? pausedSince : Now();
+    const CampaignVisitPay visitPay(game.state.campaign, time);
+    writer.SaveMainPrefs(time);
     if (EventStateLink* eventState = CurrentEventState())
         Log::Attempt([&] { eventState->SaveEventState(); });
 

@@ -64,6 +64,7 @@ UIBuildShop {
         objectName: "scroll"
         anchors.fill: parent
         interactive: !shop.LockScroll
+        column.objectName: "itemsRoot"
         column.bottomPadding: Theme.gap
     }
 }

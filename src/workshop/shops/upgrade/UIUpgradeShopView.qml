@@ -27,6 +27,7 @@ UIUpgradeShop {
         objectName: "scroll"
         anchors.fill: parent
         interactive: !shop.LockScroll
+        column.objectName: "shopItemsRoot"
         column.bottomPadding: Theme.gap
 
         Column {
@@ -34,9 +35,9 @@ UIUpgradeShop {
             spacing: list.spacing
             visible: shop.showSpecialButtons
 
-            UIIncreaseOfflineEarningsItemView { id: offlineEarnings; width: parent.width }
-            UIIncreaseOfflineTimeItemView { id: offlineTime; width: parent.width }
-            UIClickerShopItemView { id: clicker; width: parent.width }
+            UIIncreaseOfflineEarningsItemView { id: offlineEarnings; objectName: "increaseOfflineEarningsItem"; width: parent.width }
+            UIIncreaseOfflineTimeItemView { id: offlineTime; objectName: "increaseOfflineTimeItem"; width: parent.width }
+            UIClickerShopItemView { id: clicker; objectName: "clickerShopItem"; width: parent.width }
         }
     }
 }
