@@ -25,6 +25,8 @@ std::unique_ptr<DataFolder> VeteransFolder(const std::filesystem::path& path)
     SettingsStore store(path);
     store.SetInt(TUTORIAL_STEP, 4);
     store.SetInt(CAMPAIGN_TUTORIAL, 8);
+    // A sale in the far future keeps the offers away.
+    store.SetString(STARTER_PACK, "False;700000000000000000");
     store.SetInt(CAMPAIGN_PROGRESS, 30);
     store.SetInt(CAMPAIGN_SELECTED_LEVEL, 25);
     store.SetString(OPEN_VEHICLES, "1,2,3,4,5,6,7,8,9");

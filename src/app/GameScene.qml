@@ -37,6 +37,7 @@ Item {
     UIStoreView { id: store }
     UIStarterPackView { cardSlot: store.starterPackSlot }
     OffersManager {}
+    UIDynamicOffersView { openerSlot: workshop.offerSlot }
 
     AnimationPoolView {}
     // Advertisements cover everything.

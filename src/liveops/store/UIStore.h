@@ -2,6 +2,8 @@
 
 #include "engine/scene/Scene.h"
 #include "liveops/store/UIBuyCurrencyContainer.h"
+#include "liveops/store/UIEventOffer.h"
+#include "liveops/store/UIEventShop.h"
 #include "workshop/links/StoreOpener.h"
 
 // The store window: whatever is on offer now, then the packs of crystals, cash and coins.
@@ -11,6 +13,8 @@ class UIStore : public Component, public StoreOpener, public Single<UIStore> {
 
     SCENE_DATA(UIBuyCurrencyContainer*, cashContainer)
     SCENE_DATA(UIBuyCurrencyContainer*, coinsContainer)
+    SCENE_DATA(UIEventShop*, eventCurrencyContainer)
+    SCENE_DATA(UIEventOffer*, eventOffer)
 
     STATE(bool, isOpen)
 
@@ -21,4 +25,10 @@ public:
 
     // For the view, which goes back to the top of its list.
     Q_SIGNAL void opened();
+
+private:
+    void OnFrame() override;
+
+    void CloseEventSections();
+    void OnEventCurrencyPurchased(const std::string& amountText);
 };

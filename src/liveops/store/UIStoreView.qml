@@ -12,6 +12,8 @@ UIStore {
     anchors.fill: parent
     cashContainer: cashRow
     coinsContainer: coinsRow
+    eventCurrencyContainer: eventShop
+    eventOffer: eventBundle
     onOpened: list.contentY = 0
 
     Dialog {
@@ -40,6 +42,7 @@ UIStore {
 
             Column { id: starterPackSlot; width: parent.width }
             UIDynamicOfferPanelView {}
+            UIEventOfferView { id: eventBundle }
             StoreSection {
                 icon: "crystal"
                 title: "Crystals"
@@ -49,6 +52,7 @@ UIStore {
                 CrystalPack { store: window; icon: "crystal-pack-3"; crystals: 650 }
                 CrystalPack { store: window; icon: "crystal-pack-4"; crystals: 2500 }
             }
+            UIEventShopView { id: eventShop; objectName: "eventCurrencyContainer" }
             UIBuyCurrencyContainer {
                 id: cashRow
 

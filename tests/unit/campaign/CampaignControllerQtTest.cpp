@@ -19,10 +19,14 @@ protected:
     {
         host.Publish(Files::Bundle() / "host");
         player.frameLength = 100ms;
-        const std::pair<const char*, const char*> save[]{
-            {"TUTORIAL_STEP", "4"},         {"CAMPAIGN_TUTORIAL", "8"},        {"CAMPAIGN_PROGRESS", "12"},
-            {"TAP_TO_ATTACK", "3"},         {"CAMPAIGN_SELECTED_LEVEL", "13"}, {"CAMPAIGN_TEAM", "4,1;5,2;"},
-            {"COINS_BASE_PRODUCTION", "5K"}};
+        const std::pair<const char*, const char*> save[]{{"TUTORIAL_STEP", "4"},
+                                                         {"CAMPAIGN_TUTORIAL", "8"},
+                                                         {"CAMPAIGN_PROGRESS", "12"},
+                                                         {"TAP_TO_ATTACK", "3"},
+                                                         {"CAMPAIGN_SELECTED_LEVEL", "13"},
+                                                         {"CAMPAIGN_TEAM", "4,1;5,2;"},
+                                                         {"COINS_BASE_PRODUCTION", "5K"},
+                                                         {"STARTER_PACK", "False;700000000000000000"}};
         for (const auto& [key, value] : save)
             engine.store.SetString(key, value);
         engine.LoadScene(QUrl("qrc:/qt/qml/Marrowfield/App/BootScene.qml"));

@@ -22,8 +22,8 @@ try {
             fs::copy_file(document, published / twin, fs::copy_options::overwrite_existing);
     }
 
-    fs::remove_all(fs::path(argv[2]) / "cloud");
-    fs::copy(fs::path(argv[1]) / "cloud", fs::path(argv[2]) / "cloud");
+    fs::copy(fs::path(argv[1]) / "cloud", fs::path(argv[2]) / "cloud",
+             fs::copy_options::recursive | fs::copy_options::overwrite_existing);
 } catch (const std::exception& fault) {
     std::cerr << fault.what() << '\n';
     return 1;

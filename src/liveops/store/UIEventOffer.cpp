@@ -1,0 +1,43 @@
+#include "liveops/store/UIEventOffer.h"
+
+#include "core/crystals/CrystalsController.h"
+#include "core/numbers/MathUtils.h"
+#include "liveops/events/EventData.h"
+#include "workshop/animations/AnimationPool.h"
+#include "workshop/economy/CurrencyController.h"
+
+void UIEventOffer::Show(const EventData& data)
+{
+    _data = &data;
+    _titleText = data.Title + " Offer";
+    _currencyText = data.Offer.Amount + " " + data.CurrencyName;
+    _currencyIcon = data.Offer.Icon;
+    _background = data.Offer.Background;
+    isShown = true;
+    OnFrame();
+}
+
+void UIEventOffer::PurchaseCompleted()
+{
+    if (!isShown)
+        return;
+    const CurrencyController& currencies = *CurrencyController::Instance();
+    currencies.Cash().Add(PURCHASE_CASH);
+    currencies.Coins().Add(PURCHASE_COINS);
+    CrystalsController::Instance()->AddCrystals(PURCHASE_CRYSTALS, "event_offer");
+    if (Currency* currency = currencies.GetCurrency(_data->CurrencyName)) {
+        currency->Add(PURCHASE_EVENT_CURRENCY);
+        AnimationPool::Instance()->PlayCurrencyFlowAnimation(currency->FlowAnimationIcon());
+    }
+    Close();
+}
+
+void UIEventOffer::OnFrame()
+{
+    const TimeSpan left = _data->EndTime - Now();
+    if (!shownTimeLeft.Changed(std::chrono::floor<std::chrono::seconds>(left)))
+        return;
+    const TimeSpan length = _data->EndTime - _data->StartTime;
+    _timeLeftFill = length > TimeSpan::zero() ? TotalSeconds(length - left) / TotalSeconds(length) : 1;
+    _timeLeftText = MathUtils::FormatTime(left);
+}

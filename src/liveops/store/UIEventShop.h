@@ -1,0 +1,41 @@
+#pragma once
+
+#include "engine/scene/Component.h"
+#include "liveops/store/UIEventShopButton.h"
+
+#include <array>
+#include <functional>
+
+struct EventData;
+
+// The store's section that sells the event's currency for crystals.
+class UIEventShop : public Component {
+    Q_OBJECT
+    QML_ELEMENT
+
+    SCENE_DATA(UIEventShopButton*, _offerButton1)
+    SCENE_DATA(UIEventShopButton*, _offerButton2)
+    SCENE_DATA(UIEventShopButton*, _offerButton3)
+    SCENE_DATA(UIEventShopButton*, _offerButton4)
+
+    STATE(bool, isShown)
+    STATE(QString, _headerText)
+    STATE(QString, currencyIcon)
+
+public:
+    // Takes the pack's amount as it is shown.
+    using PurchaseCallback = std::function<void(const std::string&)>;
+
+    void Show(const EventData& data, PurchaseCallback onPurchased);
+    void Close() { isShown = false; }
+
+private:
+    void OnFrame() override { RefreshAvailability(); }
+
+    std::array<UIEventShopButton*, 4> Buttons() const;
+    void RefreshAvailability();
+    void Buy(std::size_t packIndex);
+
+    const EventData* _data = nullptr;
+    PurchaseCallback _currencyPurchasedCb;
+};
