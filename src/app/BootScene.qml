@@ -2,6 +2,7 @@ import QtQuick
 import Marrowfield.Engine
 import Marrowfield.Workshop
 import Marrowfield.Services
+import Marrowfield.Liveops
 
 // What is there from the first moment: the services that start-up needs, and what is drawn above the main scene.
 Item {
@@ -12,6 +13,11 @@ Item {
     FirebaseAnalyticsManager {}
     AppsFlyerObject {}
     DatabaseManager {}
+    EventDatabase {}
+    EventManager {}
+    EventTokenManager {}
+    EventVehicleModelsManager {}
+    EventStateKeeper {}
     RemoteAssetDownloadManager { id: downloads }
     ConstructionJsonDownloader { id: constructionDocument }
 

@@ -27,6 +27,7 @@ Item {
     MainUIView {
         id: workshop
 
+        EventScreens { screen: workshop }
         CampaignActivatorView { slot: workshop.campaignSlot; campaignDownloader: campaign }
         UIStoreButtonView { openerSlot: workshop.storeSlot; topBarSlot: workshop.storeButtonSlot }
     }

@@ -72,6 +72,10 @@ void Playtest::PlayBetweenRuns(ScriptLine& line)
         const std::string key = line.Word();
         store.SetString(key, line.Rest());
         store.Flush();
+    } else if (line.Take("copy")) {
+        const std::string source = Expanded(line.Word());
+        std::filesystem::copy_file(source, dataFolder / line.Word(),
+                                   std::filesystem::copy_options::overwrite_existing);
     } else if (line.Take("device")) {
         const std::string name = line.Word();
         dataFolder = name == "first" ? firstDataFolder : firstDataFolder / "devices" / name;

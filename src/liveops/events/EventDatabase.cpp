@@ -9,8 +9,6 @@
 #include "services/database/DatabaseManager.h"
 #include "workshop/economy/CurrencyController.h"
 
-#include <set>
-
 namespace fs = std::filesystem;
 using CloudJson::Json;
 
@@ -91,28 +89,13 @@ EventDates LoadEventDates(const CloudAnswer& answer)
     return LoadCache(UPCOMING_EVENTS_PATH, EventDates::FromJson).value_or(EventDates{});
 }
 
-bool IsBuildable(int type)
-{
-    return std::ranges::count(BUILDABLE_VEHICLES, static_cast<VehicleType>(type)) > 0;
-}
-
 // Throws for a document that cannot be played.
 EventDataModel ReadEventData(const std::string& id, const Json& json)
 {
     EventDataModel data = EventDataModel::FromJson(json);
     data.Id = id;
-    if (data.CurrencyName == CurrencyController::DEFAULT_CONSTRUCTION_CURRENCY_NAME ||
-        data.CurrencyName == CurrencyController::DEFAULT_CAMPAIGN_CURRENCY_NAME)
-        throw std::invalid_argument("Its currency name is taken.");
-    if (data.ProgressSteps.empty())
-        throw std::invalid_argument("It has no steps.");
-    std::set<int> shownTypes;
-    for (const EventProgressModel& step : data.ProgressSteps) {
-        if (!IsBuildable(step.CopiedTankId) || !IsBuildable(step.ActualTankId))
-            throw std::invalid_argument("It names an unknown vehicle type.");
-        if (!shownTypes.insert(step.ActualTankId).second)
-            throw std::invalid_argument("Two of its steps show the same vehicle.");
-    }
+    data.RequirePlayable({CurrencyController::DEFAULT_CONSTRUCTION_CURRENCY_NAME,
+                          CurrencyController::DEFAULT_CAMPAIGN_CURRENCY_NAME});
     return data;
 }
 

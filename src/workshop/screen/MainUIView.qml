@@ -10,6 +10,7 @@ MainUI {
     // For what the higher folders add. Their views are declared as children of this one, and join the windows.
     default property alias windows: windows.data
     readonly property alias eventSlot: eventSlot
+    readonly property alias eventRewardsSlot: eventRewardsSlot
     readonly property alias offerSlot: offerSlot
     readonly property alias storeSlot: storeSlot
     // 44 x 44, beside the crystals.
@@ -63,6 +64,7 @@ MainUI {
 
                 RailSlot { id: vehiclesSlot; visible: !screen.isEventShown }
                 RailSlot { id: prestigeSlot; visible: !screen.isEventShown }
+                RailSlot { id: eventRewardsSlot }
                 RailSlot { id: storeSlot }
                 RailSlot { id: eventSlot }
                 RailSlot { id: offerSlot }

@@ -3,6 +3,7 @@
 #include "liveops/events/data/JsonRecord.h"
 
 #include <charconv>
+#include <set>
 
 using CloudJson::Json;
 
@@ -128,6 +129,11 @@ std::vector<EventProgress> ConvertProgressSteps(const std::vector<EventProgressM
     return steps;
 }
 
+bool IsBuildable(int type)
+{
+    return std::ranges::count(BUILDABLE_VEHICLES, static_cast<VehicleType>(type)) > 0;
+}
+
 } // namespace
 
 EventDates EventDates::FromJson(const Json& json)
@@ -156,6 +162,21 @@ EventDataModel EventDataModel::FromJson(const Json& json)
 Json EventDataModel::ToJson() const
 {
     return JsonRecord::Write(*this);
+}
+
+void EventDataModel::RequirePlayable(const std::vector<std::string_view>& takenCurrencyNames) const
+{
+    if (std::ranges::count(takenCurrencyNames, CurrencyName) > 0)
+        throw std::invalid_argument("Its currency name is taken.");
+    if (ProgressSteps.empty())
+        throw std::invalid_argument("It has no steps.");
+    std::set<int> shownTypes;
+    for (const EventProgressModel& step : ProgressSteps) {
+        if (!IsBuildable(step.CopiedTankId) || !IsBuildable(step.ActualTankId))
+            throw std::invalid_argument("It names an unknown vehicle type.");
+        if (!shownTypes.insert(step.ActualTankId).second)
+            throw std::invalid_argument("Two of its steps show the same vehicle.");
+    }
 }
 
 EventData EventDataModel::ToData(const EventDateModel& dates) const

@@ -86,6 +86,8 @@ struct EventProgressModel {
 struct EventDataModel {
     static EventDataModel FromJson(const nlohmann::ordered_json& json);
     nlohmann::ordered_json ToJson() const;
+    // Throws std::invalid_argument, with the reason.
+    void RequirePlayable(const std::vector<std::string_view>& takenCurrencyNames) const;
     // The event as a new player finds it, still without pictures.
     EventData ToData(const EventDateModel& dates) const;
 

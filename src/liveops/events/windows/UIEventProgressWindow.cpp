@@ -1,0 +1,31 @@
+#include "liveops/events/windows/UIEventProgressWindow.h"
+
+#include "liveops/events/EventManager.h"
+#include "liveops/events/windows/UIProgressStep.h"
+
+void UIEventProgressWindow::Init(EventData* data)
+{
+    EventWindow::Init(data);
+    descriptionText = data->ProgressDescription;
+    for (EventProgress& step : data->ProgressSteps) {
+        auto& row = Scene::Instantiate<UIProgressStep>(progressStepPrefab, progressStepsRoot);
+        row.Init(EventManager::Instance()->EventCurrency(), step, *data);
+        Listen(row.OnOpen, &UIEventProgressWindow::Close);
+        Listen(row.OnPrizeCollect, [this] { OnPrizeCollect.Raise(eventData); });
+    }
+}
+
+void UIEventProgressWindow::Open()
+{
+    RequireInitialized(eventData != nullptr);
+    isOpen = true;
+    OnFrame();
+}
+
+void UIEventProgressWindow::OnFrame()
+{
+    if (!isOpen)
+        return;
+    UpdateTimeLeft();
+    areAllPrizesCollected = eventData->AreAllPrizesCollected();
+}

@@ -1,0 +1,28 @@
+#pragma once
+
+#include "liveops/events/windows/EventWindow.h"
+
+#include <QQmlComponent>
+
+// The event's steps, a row each.
+class UIEventProgressWindow : public EventWindow {
+    Q_OBJECT
+    QML_ELEMENT
+
+    SCENE_DATA(QQmlComponent*, progressStepPrefab)
+    SCENE_DATA(QQuickItem*, progressStepsRoot)
+
+    STATE(bool, isOpen)
+    STATE(QString, descriptionText)
+    STATE(bool, areAllPrizesCollected)
+
+public:
+    void Init(EventData* data) override;
+    Q_INVOKABLE void Open();
+    Q_INVOKABLE void Close() { isOpen = false; }
+
+    GenericGameEvent<EventData*> OnPrizeCollect;
+
+private:
+    void OnFrame() override;
+};
