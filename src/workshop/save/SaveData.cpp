@@ -218,6 +218,8 @@ void SaveData::FlushIfDue()
 
 void SaveData::DeleteOfflineProductionPrefs()
 {
+    // Or a campaign opened later in this run would pay for the time since the previous one.
+    lastTimeOffline.reset();
     DeleteKeys({OFFLINE_MONEY, OFFLINE_MONEY_TIME, OFFLINE_MAX_CASH_TIME, OFFLINE_CASH_MULTIPLIER});
 }
 

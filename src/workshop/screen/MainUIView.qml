@@ -18,6 +18,8 @@ MainUI {
     // 170 x 60, on the stage's lower edge. An event puts its way back in the campaign's place.
     readonly property alias campaignSlot: campaignSlot
     readonly property alias leaveEventSlot: leaveEventSlot
+    // Further rows of the settings window, in a ColumnLayout.
+    property alias settingsRows: settings.rows
 
     anchors.fill: parent
     buildShop: panel.buildShop
@@ -47,13 +49,13 @@ MainUI {
                 anchors { left: parent.left; top: parent.top; margins: Theme.gap - 2 }
                 room: viewButton.y - y - Theme.gapSmall
                 transformOrigin: Item.TopLeft
+                visible: !tutorial.isRunning
 
                 RailSlot { id: boostSlot }
                 RailSlot { id: timeWarpSlot }
                 RailSlot { id: rouletteSlot; visible: !screen.isEventShown }
                 RailSlot { id: dailyRewardSlot }
                 RailSlot { id: blitzSlot }
-                RailSlot { id: clickerSlot }
             }
             Rail {
                 id: rightRail
@@ -61,6 +63,7 @@ MainUI {
                 anchors { right: parent.right; top: parent.top; margins: Theme.gap - 2 }
                 room: tapButton.y - y - Theme.gapSmall
                 transformOrigin: Item.TopRight
+                visible: !tutorial.isRunning
 
                 RailSlot { id: vehiclesSlot; visible: !screen.isEventShown }
                 RailSlot { id: prestigeSlot; visible: !screen.isEventShown }
@@ -78,6 +81,7 @@ MainUI {
                 anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom; margins: Theme.gap }
                 width: 170
                 height: 60
+                visible: !tutorial.isRunning
 
                 Item { id: campaignSlot; anchors.fill: parent; visible: !screen.isEventShown }
                 Item { id: leaveEventSlot; anchors.fill: parent; visible: screen.isEventShown }
@@ -85,6 +89,9 @@ MainUI {
             CurrencyGeneratorView {
                 id: tapButton
                 anchors { right: parent.right; bottom: parent.bottom; margins: Theme.gap }
+            }
+            UIClickerMiniGameView {
+                anchors { horizontalCenter: parent.horizontalCenter; top: parent.top; margins: Theme.gap }
             }
         }
 
@@ -103,6 +110,16 @@ MainUI {
             height: Stage.isLandscape ? parent.height : Math.round(parent.height * 0.41)
         }
 
+        // Below the windows, so that one which opens by itself can be closed.
+        UITutorialView {
+            id: tutorial
+
+            buildShop: panel.buildShop
+            upgradeShop: panel.upgradeShop
+            tapButton: tapButton._generateButton
+            productionDisplay: topBar.productionDisplay
+        }
+
         // The windows. A later one lies above an earlier one.
         Item {
             id: windows
@@ -114,9 +131,14 @@ MainUI {
             UITimeWarpView { openerSlot: timeWarpSlot }
             UIRouletteView { openerSlot: rouletteSlot }
             UIDailyRewardsView { openerSlot: dailyRewardSlot }
+            UIPrestigeView { openerSlot: prestigeSlot }
+            UISettingsView { id: settings; openerSlot: topBar.settingsSlot }
+            UIReviewFlowView {}
         }
         // It opens by itself, whichever window the player left open.
         UIProductionOfflineEarningsView { id: offlineEarnings }
     }
+    // Outside the root, so that its first cooldown runs on while the campaign is shown.
+    UIBlitzView { openerSlot: blitzSlot }
     Blocker { objectName: "uiBlock"; visible: screen.isBlocked }
 }
