@@ -1,7 +1,20 @@
 #include "workshop/blitz/UIBlitzResultWindow.h"
 
+#include "engine/Engine.h"
 #include "workshop/economy/CurrencyController.h"
+#include "workshop/save/SaveData.h"
 #include "workshop/timewarp/UITimeWarpReceiveWindow.h"
+
+void UIBlitzResultWindow::OnCreate()
+{
+    // The save keeps the record, but not the prizes that wait here.
+    Listen(Engine::Get().OnQuit, [this] {
+        if (!isVisible())
+            return;
+        Close();
+        SaveData::Instance()->Save();
+    });
+}
 
 void UIBlitzResultWindow::Close()
 {

@@ -19,4 +19,7 @@ public:
 
 Q_SIGNALS:
     void boostGranted();
+
+private:
+    void OnCreate() override;
 };
