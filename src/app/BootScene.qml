@@ -18,6 +18,9 @@ Item {
     EventTokenManager {}
     EventVehicleModelsManager {}
     EventStateKeeper {}
+    DeviceAccount {}
+    FirebaseAuthManager {}
+    ProcessDeepLinkManager {}
     RemoteAssetDownloadManager { id: downloads }
     ConstructionJsonDownloader { id: constructionDocument }
 

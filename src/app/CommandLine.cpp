@@ -53,6 +53,8 @@ CommandLine CommandLine::Read(std::span<char* const> arguments)
             line.dataFolder = value();
         else if (argument == "--set")
             line.settings.Assign(value());
+        else if (!argument.starts_with('-') && argument.find(':') != std::string_view::npos)
+            line.link = argument;
         else
             throw std::invalid_argument(fmt::format("Unknown option '{}'; try --help.", argument));
     }
@@ -62,8 +64,9 @@ CommandLine CommandLine::Read(std::span<char* const> arguments)
 std::string CommandLine::Help()
 {
     std::string help =
-        fmt::format(R"(Usage: marrowfield [options]
+        fmt::format(R"(Usage: marrowfield [options] [LINK]
 
+  LINK              A link into the game; handed on if the game is already running
   --data-dir DIR    Keep saves and caches in DIR instead of {}
   --set NAME=VALUE  Give a setting; wins over {}
   --version         Show the version

@@ -17,4 +17,6 @@ struct CommandLine {
     Request request = Request::PLAY;
     std::filesystem::path dataFolder;
     Settings settings;
+    // A link into the game, or nothing.
+    std::string link;
 };

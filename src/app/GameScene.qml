@@ -40,6 +40,11 @@ Item {
     OffersManager {}
     UIDynamicOffersView { openerSlot: workshop.offerSlot }
 
+    TwelveTraitsManagerView {}
+    GoogleReviewButtonView {}
+    UIConsentFlowView {}
+    FirebaseRemoteSaveView {}
+
     AnimationPoolView {}
     // Advertisements cover everything.
     AdsCallbacksView { id: adsCallbacks; appPause: pauseHandler }

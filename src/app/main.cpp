@@ -2,6 +2,8 @@
 #include "app/Game.h"
 #include "app/GameSettings.h"
 #include "engine/FrameDriver.h"
+#include "services/survey/DeepLinkChannel.h"
+#include "services/survey/ProcessDeepLinkManager.h"
 
 #include <QGuiApplication>
 #include <QRandomGenerator>
@@ -22,9 +24,17 @@ void ShowFittedToScreen(QWindow& window)
 int Play(CommandLine line, char* programName)
 {
     // Taken before the display is opened, so that a bad folder is reported without one.
-    auto dataFolder = std::make_unique<DataFolder>(line.dataFolder);
-
+    std::unique_ptr<DataFolder> dataFolder;
     int argumentCount = 1;
+    try {
+        dataFolder = std::make_unique<DataFolder>(line.dataFolder);
+    } catch (const DataFolderInUse&) {
+        const QCoreApplication messenger(argumentCount, &programName);
+        if (line.link.empty() || !DeepLinkChannel::Send(line.dataFolder, line.link))
+            throw;
+        return EXIT_SUCCESS;
+    }
+
     const QGuiApplication application(argumentCount, &programName);
     SystemClock clock;
     Game game({.clock = clock,
@@ -32,6 +42,12 @@ int Play(CommandLine line, char* programName)
                .dataFolder = std::move(dataFolder),
                .settings = std::move(line.settings),
                .hasSound = true});
+    const auto follow = [](const std::string& link) {
+        ProcessDeepLinkManager::Instance()->OnDeepLinkActivated(link);
+    };
+    const DeepLinkChannel laterLaunches(line.dataFolder, follow);
+    if (!line.link.empty())
+        follow(line.link);
     const FrameDriver frames(game.engine);
     ShowFittedToScreen(game.engine.stage.Window());
 

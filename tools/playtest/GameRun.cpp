@@ -2,6 +2,7 @@
 
 #include "playtest/ControlFinder.h"
 #include "playtest/RandomPlay.h"
+#include "services/survey/ProcessDeepLinkManager.h"
 
 #include <QRegularExpression>
 
@@ -80,6 +81,8 @@ void GameRun::Play(ScriptLine& line)
     } else if (command == "shot") {
         if (!player.Screenshot().save(ToQString(line.Rest())))
             throw std::runtime_error("the picture could not be written");
+    } else if (command == "link") {
+        ProcessDeepLinkManager::Instance()->OnDeepLinkActivated(line.Rest());
     } else if (command == "random") {
         const int moves = line.Number();
         PlayAtRandom(player, game.engine, moves, static_cast<std::uint64_t>(line.Number()));

@@ -2,6 +2,8 @@
 
 #include "engine/files/Files.h"
 
+#include <fmt/format.h>
+
 namespace {
 
 std::optional<std::string> ReadChecked(const std::filesystem::path& file)

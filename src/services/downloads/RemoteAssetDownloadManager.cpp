@@ -3,6 +3,8 @@
 #include "engine/Engine.h"
 #include "engine/downloads/ContentHost.h"
 
+#include <fmt/format.h>
+
 RemoteAssetDownloadManager::RemoteAssetDownloadManager() : cache(Engine::Get().dataFolder->Path() / "assets")
 {
 }

@@ -1,0 +1,52 @@
+import QtQuick
+import QtQuick.Layouts
+import Marrowfield.Engine
+import Marrowfield.Services
+
+GoogleReviewButton {
+    id: review
+
+    property int stars: 0
+
+    anchors.fill: parent
+
+    Dialog {
+        objectName: "root"
+        visible: review.isShown
+        title: "Your rating"
+        icon: "star"
+        closeName: "Close"
+        onCloseClicked: review.Close()
+
+        Row {
+            Layout.alignment: Qt.AlignHCenter
+            spacing: Theme.gap
+
+            Repeater {
+                model: 5
+
+                Clickable {
+                    id: star
+
+                    required property int index
+
+                    objectName: "star"
+                    width: 72
+                    height: 72
+                    onClicked: review.stars = index + 1
+
+                    Icon { anchors.fill: parent; name: "star"; opacity: star.index < review.stars ? 1 : 0.25 }
+                }
+            }
+        }
+        Button {
+            objectName: "submitButton"
+            Layout.alignment: Qt.AlignHCenter
+            Layout.preferredWidth: 180
+            enabled: review.stars > 0
+            text: "Done"
+            color: Theme.green
+            onClicked: review.Close()
+        }
+    }
+}

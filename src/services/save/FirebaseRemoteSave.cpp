@@ -1,0 +1,205 @@
+#include "services/save/FirebaseRemoteSave.h"
+
+#include "campaign/entry/CampaignActivator.h"
+#include "campaign/root/CampaignDownloader.h"
+#include "engine/Engine.h"
+#include "services/cloud/SafeName.h"
+#include "services/database/DatabaseManager.h"
+#include "services/save/CloudSaveDocument.h"
+#include "vehicles/look/ProgressController.h"
+#include "vehicles/models/VehicleModelsManager.h"
+#include "workshop/choice/UIVehicleSelect.h"
+#include "workshop/links/EventTransitionLink.h"
+#include "workshop/save/SaveData.h"
+#include "workshop/save/SaveReader.h"
+#include "workshop/screen/MainUI.h"
+
+using CloudJson::Json;
+
+namespace {
+
+// Names the player whose save was adopted without its event state, which must not be overwritten meanwhile.
+constexpr std::string_view EVENT_STATE_OWED = "cloud_event_state_owed";
+
+// Leaves the game at its defaults, and not saving, until the next load.
+bool IsStoredSaveReadable()
+{
+    SaveData::Instance()->ResetToDefaults();
+    SaveReader reader(SavedGame::Find(), Engine::Get().store);
+    reader.LoadMainPrefs();
+    SaveData::Instance()->ResetToDefaults();
+    return reader.Faults().empty();
+}
+
+// One flush takes the disk from the whole old save to the whole new one. Says whether the new one stands.
+bool ReplaceStoredSave(const Json& document, const std::string& userId)
+{
+    SettingsStore& store = Engine::Get().store;
+    if (!store.CopyAside("replaced"))
+        return false;
+    const Json ownSave = CloudSaveDocument::FromStore(store);
+    CloudSaveDocument::ToStore(document, store);
+    const bool isReadable = IsStoredSaveReadable();
+    if (isReadable) {
+        store.SetString(EVENT_STATE_OWED, userId);
+    } else {
+        Log::Error("The cloud save cannot be read, so this device keeps its own.");
+        CloudSaveDocument::ToStore(ownSave, store);
+    }
+    store.Flush();
+    return isReadable;
+}
+
+// The shops are built anew, so that nothing is announced as just unlocked.
+void ShowLoadedWorkshop(VehicleType shownType)
+{
+    CampaignActivator::Instance()->RecheckCampaignOpen();
+    VehicleModelMap& vehicles = VehicleModelsManager::Instance()->VehicleModels();
+    VehicleModel& shown = vehicles.At(shownType);
+    UIVehicleSelect::Instance()->OnVehicleSelect(shown.IsOpen ? shown : vehicles.At(VehicleType::PANZER1));
+}
+
+VehicleType ShownWorkshopVehicle()
+{
+    const VehicleMaterialController* vehicle = ProgressController::Vehicle();
+    return vehicle && !Scene::Use<EventTransitionLink>().InEvent() ? vehicle->Type() : VehicleType::PANZER1;
+}
+
+} // namespace
+
+void FirebaseRemoteSave::Init(std::string user)
+{
+    userId = std::move(user);
+    mayUploadSave = mayUploadEventState = false;
+}
+
+void FirebaseRemoteSave::SyncRemoteSave(std::function<void()> syncCallback)
+{
+    StartRoutine(Synchronise(std::move(syncCallback)));
+}
+
+void FirebaseRemoteSave::SaveToCloud()
+{
+    if (!mayUploadSave)
+        return;
+    if (mayUploadEventState)
+        Scene::Use<CloudEventStateLink>().UploadEventState(userId);
+    DatabaseManager::Cloud().Put(SavePath(), CloudSaveDocument::FromStore(Engine::Get().store),
+                                 Callback([this](const CloudAnswer& answer) {
+                                     // Without a network every save fails; one line says it all.
+                                     if (!std::exchange(lastUploadFailed, !answer.Succeeded()) &&
+                                         lastUploadFailed)
+                                         Log::Error("Failed to save to cloud. " + answer.error);
+                                 }));
+}
+
+Routine FirebaseRemoteSave::Synchronise(std::function<void()> syncCallback)
+{
+    if (isSynchronising)
+        co_await WaitUntil([this] { return !isSynchronising; });
+    Log::Info("Remote save sync initiated.");
+    SetSynchronising(true);
+    try {
+        co_await FetchRemoteSave();
+        Log::Info("Remote save sync finished with result: RanToCompletion");
+    } catch (const std::exception& error) {
+        Log::Info("Remote save sync finished with result: Faulted");
+        Log::Error(std::string("Remote save fetch failed. ") + error.what());
+    }
+    Log::Info("Remote save fetch finish.");
+    SetSynchronising(false);
+    if (syncCallback)
+        syncCallback();
+}
+
+Routine FirebaseRemoteSave::FetchRemoteSave()
+{
+    const std::string user = userId;
+    if (user.empty()) {
+        Log::Warning("Remote save is not initialized.");
+        co_return;
+    }
+
+    Log::Info("Fetch first launch called.");
+    Pending<CloudAnswer> saveRead;
+    Pending<Fetched> eventStateRead;
+    DatabaseManager::Cloud().Get(SavePath(), saveRead.Callback());
+    Scene::Use<CloudEventStateLink>().FetchEventState(user, eventStateRead.Callback());
+    const CloudAnswer answer = co_await saveRead;
+    const Fetched eventState = co_await eventStateRead;
+    Log::Info(std::string("Fetch first launch time result status: ") +
+              (answer.Succeeded() ? "RanToCompletion" : "Faulted"));
+    if (!answer.Succeeded())
+        throw std::runtime_error(answer.error);
+    if (!answer.value.is_object() && !answer.value.is_null())
+        throw std::runtime_error("The answer is not a save.");
+    if (user != userId)
+        co_return;
+
+    if (CloudSaveDocument::IsLongerGame(answer.value, Ticks(SaveData::FirstLaunchDate()))) {
+        co_await OverwriteSave(answer.value, eventState);
+    } else {
+        Log::Info("Remote save is shorter span or missing.");
+        SettleEventState(eventState, !SaveData::Instance()->IsLoaded());
+        mayUploadSave = true;
+    }
+}
+
+Routine FirebaseRemoteSave::OverwriteSave(const Json& document, Fetched eventState)
+{
+    SaveData& save = *SaveData::Instance();
+    const std::string user = userId;
+    const bool isMidRun = save.IsLoaded();
+    const VehicleType shownType = ShownWorkshopVehicle();
+    const bool wasCampaignOpen = CampaignDownloader::Instance()->UnloadCampaign();
+    Scene::Use<CloudEventStateLink>().LeaveEventVehicle();
+    save.Save();
+
+    const bool isAdopted = ReplaceStoredSave(document, user);
+    if (isAdopted)
+        SettleEventState(eventState, true);
+
+    // At start-up, the load is the step that comes next.
+    if (isMidRun) {
+        Pending<bool> loaded;
+        save.TryLoadPrefs([finish = loaded.Callback()] { finish(true); });
+        co_await loaded;
+        co_await ShowLoadedGame(shownType, wasCampaignOpen);
+    }
+    mayUploadSave = isAdopted && user == userId;
+}
+
+Routine FirebaseRemoteSave::ShowLoadedGame(VehicleType shownType, bool opensCampaign)
+{
+    Pending<bool> shown;
+    ListenOnce(UIVehicleSelect::Instance()->OnVehicleReady, [finish = shown.Callback()] { finish(true); });
+    ShowLoadedWorkshop(shownType);
+    co_await shown;
+    if (opensCampaign && CampaignActivator::Instance()->IsCampaignOpen())
+        CampaignDownloader::Instance()->OpenCampaign();
+}
+
+// The cloud's event state can be adopted only just before a load.
+void FirebaseRemoteSave::SettleEventState(Fetched eventState, bool canAdopt)
+{
+    SettingsStore& store = Engine::Get().store;
+    const bool isRead = eventState != Fetched::Failed;
+    if (store.GetString(EVENT_STATE_OWED) == userId && isRead && canAdopt) {
+        if (eventState == Fetched::Found)
+            Scene::Use<CloudEventStateLink>().AdoptFetchedEventState();
+        store.DeleteKey(EVENT_STATE_OWED);
+    }
+    mayUploadEventState = isRead && store.GetString(EVENT_STATE_OWED) != userId;
+}
+
+void FirebaseRemoteSave::SetSynchronising(bool synchronising)
+{
+    isSynchronising = synchronising;
+    SaveData::Instance()->SetComponentEnabled(!synchronising);
+    MainUI::Instance()->SetUIBlockActive(synchronising);
+}
+
+std::string FirebaseRemoteSave::SavePath() const
+{
+    return "users/" + SafeName::ForNode(userId) + "/save";
+}

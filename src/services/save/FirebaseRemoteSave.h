@@ -1,0 +1,41 @@
+#pragma once
+
+#include "engine/scene/Scene.h"
+#include "services/save/CloudEventStateLink.h"
+#include "vehicles/design/VehicleType.h"
+#include "workshop/links/RemoteSaveKeystore.h"
+
+#include <nlohmann/json_fwd.hpp>
+
+// Keeps a signed-in player's save in the cloud, and adopts the cloud's when that is the longer game.
+// Nothing is uploaded until a synchronisation has really read what it would replace.
+class FirebaseRemoteSave : public Component, public RemoteSaveKeystore, public Single<FirebaseRemoteSave> {
+    Q_OBJECT
+    QML_ELEMENT
+
+    STATE(bool, isSynchronising)
+
+public:
+    void Init(std::string user);
+    void DeInit() { Init({}); }
+
+    void SyncRemoteSave(std::function<void()> syncCallback) override;
+    void SaveToCloud() override;
+
+private:
+    using Fetched = CloudEventStateLink::Fetched;
+
+    Routine Synchronise(std::function<void()> syncCallback);
+    Routine FetchRemoteSave();
+    Routine OverwriteSave(const nlohmann::ordered_json& document, Fetched eventState);
+    Routine ShowLoadedGame(VehicleType shownType, bool opensCampaign);
+    void SettleEventState(Fetched eventState, bool canAdopt);
+    void SetSynchronising(bool synchronising);
+    std::string SavePath() const;
+
+    // Empty while nobody is signed in.
+    std::string userId;
+    bool mayUploadSave = false;
+    bool mayUploadEventState = false;
+    bool lastUploadFailed = false;
+};
