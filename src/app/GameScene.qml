@@ -1,4 +1,5 @@
 import QtQuick
+import QtQuick.Layouts
 import Marrowfield.Engine
 import Marrowfield.Core
 import Marrowfield.Vehicles
@@ -34,6 +35,26 @@ Item {
     CampaignDownloaderView { id: campaign }
 
     // Above the workshop and the campaign, whose windows open these.
+    UISettingsView {
+        openerSlot: workshop.settingsSlot
+        rows: [
+            UIGoogleSignInView { Layout.fillWidth: true },
+            RowLayout {
+                spacing: Theme.gap
+
+                SendMailButtonView { Layout.fillWidth: true; Layout.preferredWidth: 1 }
+                Button {
+                    objectName: "ShowConsentFlow"
+                    Layout.fillWidth: true
+                    Layout.preferredWidth: 1
+                    text: "Privacy"
+                    icon: "privacy"
+                    color: Theme.steel
+                    onClicked: workshop.ShowConsentFlow()
+                }
+            }
+        ]
+    }
     UITimeWarpReceiveWindowView {}
     UIStoreView { id: store }
     UIStarterPackView { cardSlot: store.starterPackSlot }

@@ -21,7 +21,20 @@ Rectangle {
         height: Theme.touchSize
 
         UICurrencyAmountDisplayView { id: coinsDisplay; objectName: "topBarCurrencyDisplay" }
-        Heading { anchors.centerIn: parent; anchors.horizontalCenterOffset: 24; text: "Campaign"; color: Theme.canvas; font.pixelSize: Theme.textLarge }
-        TopBarCrystals { anchors { right: parent.right; verticalCenter: parent.verticalCenter } width: 124; height: 38 }
+        Heading { anchors.centerIn: parent; anchors.horizontalCenterOffset: 4; text: "Campaign"; color: Theme.canvas; font.pixelSize: Theme.textLarge }
+        TopBarCrystals {
+            anchors { right: settings.left; rightMargin: Theme.gap; verticalCenter: parent.verticalCenter }
+            width: 124
+            height: 38
+        }
+        UISettingsButton {
+            id: settings
+
+            anchors.right: parent.right
+            width: Theme.touchSize
+            height: Theme.touchSize
+
+            IconButton { objectName: "button"; anchors.fill: parent; icon: "settings"; onClicked: settings.OpenSettings() }
+        }
     }
 }

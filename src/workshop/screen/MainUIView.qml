@@ -18,8 +18,7 @@ MainUI {
     // 170 x 60, on the stage's lower edge. An event puts its way back in the campaign's place.
     readonly property alias campaignSlot: campaignSlot
     readonly property alias leaveEventSlot: leaveEventSlot
-    // Further rows of the settings window, in a ColumnLayout.
-    property alias settingsRows: settings.rows
+    readonly property Item settingsSlot: topBar.settingsSlot
 
     anchors.fill: parent
     buildShop: panel.buildShop
@@ -132,7 +131,6 @@ MainUI {
             UIRouletteView { openerSlot: rouletteSlot }
             UIDailyRewardsView { openerSlot: dailyRewardSlot }
             UIPrestigeView { openerSlot: prestigeSlot }
-            UISettingsView { id: settings; openerSlot: topBar.settingsSlot }
             UIReviewFlowView {}
         }
         // It opens by itself, whichever window the player left open.
