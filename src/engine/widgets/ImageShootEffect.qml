@@ -14,10 +14,9 @@ DestroyAfterSeconds {
         id: image
 
         anchors.fill: parent
-        opacity: 0
 
         SequentialAnimation on opacity {
-            NumberAnimation { to: 1; duration: effect.effectDuration * 500 }
+            NumberAnimation { from: 0; to: 1; duration: effect.effectDuration * 500 }
             NumberAnimation { to: 0; duration: effect.effectDuration * 500 }
         }
     }
