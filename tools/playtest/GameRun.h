@@ -3,6 +3,7 @@
 #include "app/Game.h"
 #include "playtest/Player.h"
 #include "playtest/Script.h"
+#include "playtest/UrlCatcher.h"
 
 #include <QGuiApplication>
 
@@ -35,6 +36,7 @@ private:
     std::size_t problemsLogged = 0;
     Log::Listener logListener{[this](const Log::Line& line) { NoteWarning(line); }};
     std::unique_ptr<QGuiApplication> application;
+    UrlCatcher urls;
     Game game;
     Player player;
 };

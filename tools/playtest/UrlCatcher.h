@@ -1,0 +1,21 @@
+#pragma once
+
+#include "engine/log/Log.h"
+
+#include <QDesktopServices>
+#include <QObject>
+#include <QUrl>
+
+// Keeps a playtest from opening a browser or a mail program, and logs what it would have opened.
+class UrlCatcher : public QObject {
+    Q_OBJECT
+
+public:
+    UrlCatcher()
+    {
+        for (const char* scheme : {"https", "mailto"})
+            QDesktopServices::setUrlHandler(scheme, this, "Catch");
+    }
+
+    Q_INVOKABLE void Catch(const QUrl& url) { Log::Info("Opened " + url.toEncoded().toStdString()); }
+};
