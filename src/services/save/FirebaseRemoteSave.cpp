@@ -27,6 +27,7 @@ bool IsStoredSaveReadable()
     SaveData::Instance()->ResetToDefaults();
     SaveReader reader(SavedGame::Find(), Engine::Get().store);
     reader.LoadMainPrefs();
+    reader.LoadCampaignPrefs();
     SaveData::Instance()->ResetToDefaults();
     return reader.Faults().empty();
 }
@@ -175,7 +176,7 @@ Routine FirebaseRemoteSave::ShowLoadedGame(VehicleType shownType, bool opensCamp
     ListenOnce(UIVehicleSelect::Instance()->OnVehicleReady, [finish = shown.Callback()] { finish(true); });
     ShowLoadedWorkshop(shownType);
     co_await shown;
-    if (opensCampaign && CampaignActivator::Instance()->IsCampaignOpen())
+    if (opensCampaign && CampaignActivator::CheckCampaignRequirements())
         CampaignDownloader::Instance()->OpenCampaign();
 }
 

@@ -53,6 +53,11 @@ void TwelveTraitsManager::Init()
 {
     Log::Info("12 Traits init");
     isSurveyPromptShown = Now() - SaveData::FirstLaunchDate() > DAYS_TO_PROMPT && !IsCompleted();
+    // A save from the cloud may have had its reward on another device.
+    Listen(SaveData::Instance()->OnLoaded, [this] {
+        if (IsCompleted())
+            Close();
+    });
 }
 
 std::string TwelveTraitsManager::EncryptPlayerId(const std::string& advertisingId)

@@ -180,6 +180,7 @@ void SaveData::DiscardUnreadableSave(const std::vector<SaveFault>& faults)
 void SaveData::ResetToDefaults()
 {
     prefsLoaded = false;
+    wasUnreadable = false;
     lastTimeOffline.reset();
     SavedGame::Find().ResetToDefaults();
     if (EventStateLink* eventState = CurrentEventState())

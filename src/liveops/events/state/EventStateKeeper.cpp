@@ -135,8 +135,9 @@ void EventStateKeeper::ResetEventState()
 void EventStateKeeper::FetchEventState(const std::string& userId, std::function<void(Fetched)> done)
 {
     fetchedState.reset();
+    // The event may only have failed to load, so nothing is known of the cloud's state.
     if (!EventManager::Instance()->EventAvailable())
-        return done(Fetched::Missing);
+        return done(Fetched::Failed);
     const auto onLoaded = [this, done = std::move(done)](const EventDatabase::LoadedState& loaded) {
         if (!loaded.error.empty()) {
             Log::Error("Failed to read event save. " + loaded.error);
