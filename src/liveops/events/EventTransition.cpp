@@ -8,6 +8,7 @@
 #include "liveops/events/vehicles/EventVehicleModelsManager.h"
 #include "vehicles/loading/VehicleDownloader.h"
 #include "vehicles/look/ProgressController.h"
+#include "vehicles/models/VehicleModelsManager.h"
 #include "workshop/economy/CurrencyController.h"
 #include "workshop/environment/SceneEnvironment.h"
 #include "workshop/save/SaveData.h"
@@ -59,6 +60,8 @@ void EventTransition::TransitionToEvent(VehicleModel& vehicle, EventData& data)
     eventData = &data;
     if (const VehicleMaterialController* shown = ProgressController::Vehicle(); shown && !eventVehicle)
         workshopVehicle = shown->Model();
+    if (!workshopVehicle)
+        workshopVehicle = &VehicleModelsManager::Instance()->VehicleModels().At(VehicleType::PANZER1);
     visit.Renew();
     VehicleDownloader::Instance()->ChangeVehicle(vehicle, Callback(&EventTransition::OnEventVehicleCreated));
 }

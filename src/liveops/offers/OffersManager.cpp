@@ -14,6 +14,11 @@ std::shared_ptr<const OfferData> OffersManager::ChooseOffer(const BigNumber& cas
     if (_history.Offers.size() >= _offer->Offers.size())
         _history.Offers.clear();
     auto offer = _offerChooser->ChooseOffer(*_offer, _history);
+    // Offers that share an id never fill the history.
+    if (!offer) {
+        _history.Offers.clear();
+        offer = _offerChooser->ChooseOffer(*_offer, _history);
+    }
     if (!offer)
         return nullptr;
 

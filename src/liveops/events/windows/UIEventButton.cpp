@@ -8,10 +8,8 @@ void UIEventButton::Init(EventData* data)
 
 void UIEventButton::OnFrame()
 {
-    const bool isDue = eventData && IsPlayerReady();
-    isShown = isDue && eventData->IsInProgress(Now());
+    // Decided anew each frame, since a save from the cloud can bring back an event that was finished here.
+    isShown = eventData && IsPlayerReady() && eventData->IsInProgress(Now());
     if (isShown)
         UpdateTimeLeft();
-    else if (isDue)
-        Deinit();
 }
