@@ -241,7 +241,10 @@ void EventDatabase::SaveDevice(EventState state)
         if (number != *latest)
             return;
         try {
-            Files::Replace(file, cipher.Crypt(CloudJson::Dump(state.ToJson(), true)));
+            const std::string text = cipher.Crypt(CloudJson::Dump(state.ToJson(), true));
+            // A completed level saves in every frame, which must not wear the disk.
+            if (Files::Read(file) != text)
+                Files::Replace(file, text);
         } catch (const std::exception& error) {
             Log::Error(fmt::format("[EVENTS] Error saving to device: {}", error.what()));
         }
