@@ -11,10 +11,17 @@ class UrlCatcher : public QObject {
     Q_OBJECT
 
 public:
+    static constexpr const char* SCHEMES[] = {"https", "mailto"};
+
     UrlCatcher()
     {
-        for (const char* scheme : {"https", "mailto"})
+        for (const char* scheme : SCHEMES)
             QDesktopServices::setUrlHandler(scheme, this, "Catch");
+    }
+    ~UrlCatcher() override
+    {
+        for (const char* scheme : SCHEMES)
+            QDesktopServices::unsetUrlHandler(scheme);
     }
 
     Q_INVOKABLE void Catch(const QUrl& url) { Log::Info("Opened " + url.toEncoded().toStdString()); }
