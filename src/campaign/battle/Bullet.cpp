@@ -20,9 +20,15 @@ Bullet::Bullet(const BulletTemplate& prefab, Charge charge, Vec2 position, Vec2 
 {
 }
 
+Bullet::Bullet(const BulletTemplate& prefab, Charge charge, Vec2 position, const CampaignVehicle& target)
+    : Bullet(prefab, std::move(charge), position, target.Position())
+{
+}
+
 void Bullet::Update(float frameTime, std::span<CampaignVehicle* const> potentialTargets,
                     BattleEffects& effects)
 {
+    FollowTarget(potentialTargets);
     for (float flight = prefab->moveSpeed * frameTime; flight > 0 && !isTargetReached; flight -= MAX_STRIDE) {
         const Vec2 way = targetPosition - position;
         const float stride = std::min(flight, MAX_STRIDE);
@@ -36,6 +42,20 @@ void Bullet::Update(float frameTime, std::span<CampaignVehicle* const> potential
             OnTargetReached(target, potentialTargets);
         }
     }
+}
+
+void Bullet::FollowTarget(std::span<CampaignVehicle* const> potentialTargets)
+{
+    if (!followed)
+        return;
+    const auto target = std::ranges::find(potentialTargets, followed);
+    if (target == potentialTargets.end()) {
+        followed = nullptr;
+        return;
+    }
+    targetPosition = (*target)->Position();
+    if (targetPosition != position)
+        angle = (targetPosition - position).Angle();
 }
 
 CampaignVehicle* Bullet::FindOverlapped(std::span<CampaignVehicle* const> potentialTargets) const

@@ -21,6 +21,12 @@ public:
     };
 
     Bullet(const BulletTemplate& prefab, Charge charge, Vec2 position, Vec2 targetPosition);
+    // Aimed at where the vehicle is now.
+    Bullet(const BulletTemplate& prefab, Charge charge, Vec2 position, const CampaignVehicle& target);
+
+    // From now on it flies at wherever the vehicle is, for as long as the vehicle is among its potential
+    // targets, and then on to where it was seen last.
+    void Follow(const CampaignVehicle& vehicle) { followed = &vehicle; }
 
     const BulletTemplate& Prefab() const { return *prefab; }
     Side Owner() const { return charge.side; }
@@ -32,6 +38,7 @@ public:
     void Update(float frameTime, std::span<CampaignVehicle* const> potentialTargets, BattleEffects& effects);
 
 private:
+    void FollowTarget(std::span<CampaignVehicle* const> potentialTargets);
     CampaignVehicle* FindOverlapped(std::span<CampaignVehicle* const> potentialTargets) const;
     void OnTargetReached(CampaignVehicle* target, std::span<CampaignVehicle* const> potentialTargets);
     void ShowImpact(BattleEffects& effects) const;
@@ -40,6 +47,8 @@ private:
     Charge charge;
     Vec2 position;
     Vec2 targetPosition;
+    // Only compared with the potential targets, which are alive in the frame, never reached through.
+    const CampaignVehicle* followed = nullptr;
     float angle;
     float distanceFlown = 0;
     bool isTargetReached = false;

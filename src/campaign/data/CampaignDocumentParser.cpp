@@ -253,7 +253,11 @@ void CampaignDocumentParser::ParseTank(const Json& object)
     if (!vehicle)
         return LogError("{} has no prefab. Ignoring tank object.", tank.subject);
 
-    VehicleGameDesign& design = *GameDesign::VEHICLES_BY_TYPE().at(*type);
+    const auto& designs = GameDesign::VEHICLES_BY_TYPE();
+    const auto found = designs.find(*type);
+    if (found == designs.end())
+        return;
+    VehicleGameDesign& design = *found->second;
     tank.Read<BigNumber>("armor", vehicle->baseMaxHealth);
     tank.Read<BigNumber>("repair", vehicle->baseRepair);
     tank.Read<BigNumber>("base_upgrade_cost", design.BaseCampaignLevelCost);

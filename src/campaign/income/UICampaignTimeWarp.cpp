@@ -25,6 +25,9 @@ bool UICampaignTimeWarp::IsFreeWarpAvailable()
 
 void UICampaignTimeWarp::OnFrame()
 {
+    // A clock that was set back must not put the next free warp further off than one wait.
+    DateTime& due = CampaignController::Record().nextFreeWarpGiveawayTime;
+    due = std::min(due, Now() + FREE_WARP_GIVEAWAY_TIME);
     isUnlocked = CampaignController::Instance()->Progress() >= TIME_WARP_UNLOCK_LEVEL_INDEX;
     isGiveawayShown = IsFreeWarpAvailable();
     freeTimeWarpWindow->setVisible(isGiveawayShown);

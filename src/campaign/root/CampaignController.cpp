@@ -146,7 +146,8 @@ void CampaignController::ResetCampaign()
 
 int CampaignController::Progress() const
 {
-    if (lastLevelCompleted)
+    // The last level has no next one to open, so it keeps its completion itself.
+    if (!levels.empty() && levels.back().IsObjectiveComplete())
         return static_cast<int>(levels.size());
     const auto firstClosed = std::ranges::find(levels, false, &LevelDownloader::IsOpen);
     return std::max(static_cast<int>(firstClosed - levels.begin()) - 1, 0);
@@ -154,7 +155,6 @@ int CampaignController::Progress() const
 
 void CampaignController::SetProgress(int completedLevels)
 {
-    lastLevelCompleted = false;
     for (LevelDownloader& level : levels) {
         const int index = level.level.id - 1;
         level.IsOpen = index == 0 || index <= completedLevels;
@@ -188,7 +188,6 @@ void CampaignController::OpenLevel(int levelId)
     if (LevelDownloader* previous = GetLevelDownloader(Record().currentLevelId)) {
         if (previous != target)
             previous->Clear();
-        lastLevelCompleted = previous == &levels.back() && previous->IsObjectiveComplete();
     }
     LevelController* battle = target->Battle();
     if (!battle)
@@ -300,9 +299,10 @@ void CampaignController::OnLevelComplete()
 {
     const int levelId = Record().currentLevelId;
     LevelDownloader* next = GetLevelDownloader(levelId + 1);
-    if (!next)
-        return;
-    if (!std::exchange(next->IsOpen, true)) {
+    const bool isFirstCompletion =
+        next ? !std::exchange(next->IsOpen, true) : !currentLevel->IsObjectiveComplete();
+    currentLevel->SetObjectiveComplete(true);
+    if (isFirstCompletion) {
         UpdateLevelButtons();
         AnalyticsEvents::complete_level.Raise(levelId);
         if (const EnemyTemplate* boss = GetLevelBoss(currentLevel->level)) {

@@ -128,6 +128,5 @@ private:
     std::deque<LevelDownloader> levels;
     // On screen, or last shown in this run.
     LevelDownloader* currentLevel = nullptr;
-    bool lastLevelCompleted = false;
     Memo<int, bool> shownObjective;
 };

@@ -195,6 +195,29 @@ TEST_F(BattleTest, SplashHurtsEachEnemyInItsScaledRadiusOnce)
     EXPECT_EQ(Enemy(2).Health(), 20);
 }
 
+TEST_F(BattleTest, AFollowingBulletHitsWhereverItsTargetGoesAndAnAimedOneWhereItWas)
+{
+    HoldFire();
+    Start();
+    Fight(0.1f);
+    Enemy().MoveBy(Vec2{100, 300} - Enemy().Position());
+    const std::vector<CampaignVehicle*> targets{&Enemy()};
+    Bullet aimed(data.bulletPrefabs[0], {5}, {100, 800}, Enemy());
+    Bullet following(data.bulletPrefabs[0], {5}, {100, 800}, Enemy());
+    following.Follow(Enemy());
+    Enemy().MoveBy({300, 0});
+
+    BattleEffects effects;
+    for (int frame = 0; frame < 100 && !following.IsTargetReached(); ++frame) {
+        aimed.Update(0.02f, targets, effects);
+        following.Update(0.02f, targets, effects);
+    }
+    EXPECT_TRUE(aimed.IsTargetReached());
+    EXPECT_EQ(aimed.Position(), (Vec2{100, 300}));
+    EXPECT_TRUE(following.IsTargetReached());
+    EXPECT_EQ(Enemy().Health(), 15);
+}
+
 TEST_F(BattleTest, UltimatesDropTheirBombsWhateverTheFrames)
 {
     const std::vector<std::tuple<const char*, const char*, float, int>> cases{

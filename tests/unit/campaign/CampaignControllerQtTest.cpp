@@ -95,6 +95,24 @@ TEST_F(CampaignRoot, ARootMadeForAnotherSaveHasItsEnemies)
     EXPECT_FALSE(campaign.GetCurrentLevelController()->SpawnedEnemies().empty());
 }
 
+TEST_F(CampaignRoot, TheLastLevelKeepsItsCompletionOverARestart)
+{
+    CampaignController& campaign = OpenCampaign();
+    SavedState::Instance()->SetCampaignProgress(249);
+    campaign.OpenLevel(250);
+    player.WaitUntilLoaded();
+    campaign.GetCurrentLevelController()->IsObjectiveComplete = true;
+    player.RunFrame();
+    EXPECT_EQ(campaign.Progress(), 250);
+    EXPECT_TRUE(*campaign.bossRewardScreen->isOpen);
+    EXPECT_EQ(engine.store.GetString("CAMPAIGN_PROGRESS"), "250");
+
+    ASSERT_TRUE(CampaignDownloader::Instance()->UnloadCampaign());
+    SaveData::Instance()->TryLoadPrefs([] {});
+    player.RunFrame();
+    EXPECT_EQ(OpenCampaign().Progress(), 250);
+}
+
 TEST_F(CampaignRoot, EachFailedDownloadIsTriedAgainFromItsPopup)
 {
     const std::array paths{"/Android/marrowfield_campaign.json", "/assets/Campaign.json",
