@@ -30,7 +30,9 @@ void ResetConstructionCurrency(Currency& currency)
 void KeepBoostsToClock(Currency& currency, DateTime now)
 {
     BoostController& boosts = currency.BoostController;
-    for (const Boost& boost : std::vector(boosts.StartedBoosts())) {
+    // By index, since a boost that is set anew is replaced where it stands.
+    for (std::size_t index = 0; index < boosts.StartedBoosts().size(); ++index) {
+        const Boost boost = boosts.StartedBoosts()[index];
         if (boost.duration > TimeSpan::zero() && boost.expirationTime &&
             *boost.expirationTime - now > *boost.duration)
             boosts.SetBoost(boost.id, boost.multiplier, boost.duration, now + *boost.duration);
