@@ -20,6 +20,9 @@ constexpr char TOKENS_DATA_PATH[] = "events/tokens/";
 constexpr char TEXTURES_PATH[] = "textures";
 constexpr char UPCOMING_EVENTS_PATH[] = "upcoming_events.data";
 constexpr char SAVE_PREFIX[] = "event_save_";
+// The stored settings keep a copy of the device's state. They reach the disk all at once, so that the event's
+// progress and the rest of the save, its prizes among them, are never out of step.
+constexpr char SAVE_COPY_KEY[] = "event_save";
 constexpr std::size_t UPCOMING_EVENT_COUNT = 5;
 
 fs::path InDataFolder(const std::string& name)
@@ -137,6 +140,23 @@ try {
     return {.error = error.what()};
 }
 
+// Nothing when the copy is missing, unreadable or of another event.
+std::optional<EventState> ReadSaveCopy(const StringEncryption& cipher)
+{
+    const std::string& text = Engine::Get().store.GetString(SAVE_COPY_KEY);
+    if (StringUtils::IsBlank(text))
+        return std::nullopt;
+    try {
+        EventState state = EventState::FromJson(CloudJson::Parse(cipher.Decrypt(text)));
+        if (state.EventId == CurrentEventId())
+            return state;
+    } catch (const std::exception& error) {
+        Log::Error(
+            fmt::format("[EVENTS] The stored copy of the event's state cannot be read: {}", error.what()));
+    }
+    return std::nullopt;
+}
+
 EventDatabase::LoadedState ReadStateNode(const CloudAnswer& answer)
 try {
     if (ValueOf(answer).is_null())
@@ -224,31 +244,35 @@ void EventDatabase::GetRemoteTexture(const std::string& url, std::function<void(
 void EventDatabase::SaveUserEventState(EventState state, const std::string& userId)
 {
     if (userId.empty())
-        return SaveDevice(std::move(state));
+        return SaveDevice(state);
     DatabaseManager::Cloud().Put(GetEventSaveNode(userId), state.ToJson(), [](const CloudAnswer& answer) {
         if (!answer.Succeeded())
             Log::Error("[EVENTS] Error saving to cloud. " + answer.error);
     });
 }
 
-void EventDatabase::SaveDevice(EventState state)
+void EventDatabase::SaveDevice(const EventState& state)
 {
     if (isSaveCacheCleared)
         return;
-    Engine::Get().worker.Post([state = std::move(state), file = GetEventSaveFilePath(),
-                               cipher = DatabaseManager::Cipher(), latest = latestSave,
-                               number = ++*latestSave] {
-        if (number != *latest)
-            return;
-        try {
-            const std::string text = cipher.Crypt(CloudJson::Dump(state.ToJson(), true));
-            // A completed level saves in every frame, which must not wear the disk.
-            if (Files::Read(file) != text)
-                Files::Replace(file, text);
-        } catch (const std::exception& error) {
-            Log::Error(fmt::format("[EVENTS] Error saving to device: {}", error.what()));
-        }
-    });
+    const StringEncryption cipher = DatabaseManager::Cipher();
+    const auto json = state.ToJson();
+    if (!Log::Attempt(
+            [&] { Engine::Get().store.SetString(SAVE_COPY_KEY, cipher.Crypt(CloudJson::Dump(json))); }))
+        return;
+    Engine::Get().worker.Post(
+        [json, file = GetEventSaveFilePath(), cipher, latest = latestSave, number = ++*latestSave] {
+            if (number != *latest)
+                return;
+            try {
+                const std::string text = cipher.Crypt(CloudJson::Dump(json, true));
+                // A completed level saves in every frame, which must not wear the disk.
+                if (Files::Read(file) != text)
+                    Files::Replace(file, text);
+            } catch (const std::exception& error) {
+                Log::Error(fmt::format("[EVENTS] Error saving to device: {}", error.what()));
+            }
+        });
 }
 
 void EventDatabase::LoadUserEventState(StateCallback callback, const std::string& userId)
@@ -266,6 +290,12 @@ void EventDatabase::LoadDevice(StateCallback callback)
     // A save that follows must not overtake one that this load waits for.
     latestSave = std::make_shared<std::atomic<int>>();
     Engine& engine = Engine::Get();
+    // In a later frame all the same, as from the file.
+    if (auto copy = ReadSaveCopy(DatabaseManager::Cipher())) {
+        engine.dispatcher.Enqueue(
+            [callback = std::move(callback), loaded = LoadedState{std::move(copy)}] { callback(loaded); });
+        return;
+    }
     engine.worker.Post([&dispatcher = engine.dispatcher, file = GetEventSaveFilePath(),
                         cipher = DatabaseManager::Cipher(), callback = std::move(callback)] {
         dispatcher.Enqueue([callback, loaded = ReadStateFile(file, cipher)] { callback(loaded); });
@@ -280,5 +310,6 @@ void EventDatabase::ClearTextureCache()
 void EventDatabase::ClearSaveCache()
 {
     isSaveCacheCleared = true;
+    Engine::Get().store.DeleteKey(SAVE_COPY_KEY);
     DeleteFiles(Engine::Get().dataFolder->Path(), SAVE_PREFIX);
 }

@@ -44,7 +44,7 @@ public:
 
 private:
     void FetchEventWithId(const std::string& id, const EventDateModel& dates, EventCallback loaded);
-    void SaveDevice(EventState state);
+    void SaveDevice(const EventState& state);
     void LoadDevice(StateCallback callback);
 
     // The number of the latest save. Those that it has overtaken in the worker's queue need not be written.

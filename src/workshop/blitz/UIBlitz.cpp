@@ -11,8 +11,11 @@ int UIBlitz::TapsToWin()
 
 bool UIBlitz::IsBlitzAvailable() const
 {
-    if (const std::optional<DateTime>& last = SavedState::Instance()->blitz.prevBlitzTime)
+    if (std::optional<DateTime>& last = SavedState::Instance()->blitz.prevBlitzTime) {
+        // A clock that was set back must not draw the wait out.
+        last = std::min(*last, Now());
         return Now() - *last >= BLITZ_COOLDOWN;
+    }
     return std::chrono::duration<double>(secondsSinceLoad) >= BLITZ_COOLDOWN;
 }
 

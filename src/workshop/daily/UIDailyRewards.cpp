@@ -53,7 +53,8 @@ void UIDailyRewards::OnFrame()
 bool UIDailyRewards::IsGiveawayTime()
 {
     DailyRewardRecord& record = Record();
-    if (!record.lastDailyRewardGiveawayTime)
+    // Also when the clock was set back, so that the next prize is at most a day away.
+    if (!record.lastDailyRewardGiveawayTime || record.lastDailyRewardGiveawayTime > Now())
         record.lastDailyRewardGiveawayTime = Now();
     const TimeSpan elapsed = Now() - *record.lastDailyRewardGiveawayTime;
     if (elapsed > DAILY_REWARD_RESET_TIME)

@@ -24,6 +24,29 @@ void ResetConstructionCurrency(Currency& currency)
     currency.GeneratorProduction = GameDesign::DEFAULT_CLICKER_PRODUCTION;
 }
 
+// A clock that was set back would draw out the running boosts, and keep the free one from coming again: no
+// boost has more time left than its whole run, and none was last started or given in the future. A run of no
+// length is one whose length was not stored.
+void KeepBoostsToClock(Currency& currency, DateTime now)
+{
+    BoostController& boosts = currency.BoostController;
+    // By index, since a boost that is set anew is replaced where it stands.
+    for (std::size_t index = 0; index < boosts.StartedBoosts().size(); ++index) {
+        const Boost boost = boosts.StartedBoosts()[index];
+        if (boost.duration > TimeSpan::zero() && boost.expirationTime &&
+            *boost.expirationTime - now > *boost.duration)
+            boosts.SetBoost(boost.id, boost.multiplier, boost.duration, now + *boost.duration);
+    }
+    FreeBoost& freeBoost = currency.FreeBoost();
+    const bool wasUsed = freeBoost.LastActivationTime >= freeBoost.LastGiveawayTime;
+    if (freeBoost.LastGiveawayTime > now)
+        freeBoost.LastGiveawayTime = now;
+    if (freeBoost.LastActivationTime > now)
+        freeBoost.LastActivationTime = now;
+    if (wasUsed && freeBoost.LastGiveawayTime)
+        freeBoost.LastActivationTime = std::max(freeBoost.LastActivationTime, freeBoost.LastGiveawayTime);
+}
+
 } // namespace
 
 void CurrencyController::componentComplete()
@@ -36,6 +59,12 @@ void CurrencyController::componentComplete()
     coinCurrency = &AddCurrency(DEFAULT_CAMPAIGN_CURRENCY_NAME, create(coin));
     // Coins are credited by the campaign.
     currencyProducer->ProduceCurrency(Cash());
+}
+
+void CurrencyController::OnFrame()
+{
+    for (const auto& [name, currency] : currencies)
+        KeepBoostsToClock(*currency, Now());
 }
 
 Currency* CurrencyController::GetCurrency(std::string_view currencyName) const

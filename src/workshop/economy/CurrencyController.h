@@ -54,6 +54,7 @@ public:
     }
 
 private:
+    void OnFrame() override;
     // Earlier than OnCreate, so that every other component finds cash and coins in its own.
     void componentComplete() override;
 

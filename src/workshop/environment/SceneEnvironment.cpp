@@ -1,7 +1,14 @@
 #include "workshop/environment/SceneEnvironment.h"
 
 #include "engine/chance/Chance.h"
+#include "engine/log/Log.h"
 
+#include <QUrl>
+#include <QVariant>
+
+#include <fmt/format.h>
+
+#include <array>
 #include <cmath>
 
 namespace {
@@ -12,6 +19,22 @@ constexpr float WEATHER_PERIOD = 600;
 QColor ToQColor(const Color& color)
 {
     return QColor::fromRgbF(color.red, color.green, color.blue, color.alpha);
+}
+
+constexpr std::array<const char*, 2> COLOR_PROPERTIES{"_Color", "_Tint"};
+
+// Null, and logged, for a material that has neither.
+const char* ColorProperty(const QObject& material)
+{
+    for (const char* name : COLOR_PROPERTIES)
+        if (material.metaObject()->indexOfProperty(name) >= 0)
+            return name;
+    const QVariant shader = material.property("fragmentShader");
+    Log::Error(fmt::format("Shader {} on material {} does not have standard color property.",
+                           shader.isValid() ? shader.toUrl().fileName().toStdString()
+                                            : material.metaObject()->className(),
+                           material.objectName().toStdString()));
+    return nullptr;
 }
 
 // Each flake is a square whose corners all lie at one point of a cube of side 2, until the shader spreads
@@ -37,6 +60,21 @@ void SceneEnvironment::OnCreate()
 {
     ClearColorSettings();
     flakes.Show(ScatterFlakes());
+}
+
+Color SceneEnvironment::GetMaterialColor(const QObject& material)
+{
+    const char* name = ColorProperty(material);
+    if (!name)
+        return {1, 0, 1};
+    const QColor color = material.property(name).value<QColor>();
+    return {float(color.redF()), float(color.greenF()), float(color.blueF()), float(color.alphaF())};
+}
+
+void SceneEnvironment::SetMaterialColor(QObject& material, const Color& color)
+{
+    if (const char* name = ColorProperty(material))
+        material.setProperty(name, ToQColor(color));
 }
 
 void SceneEnvironment::SetSkyColor(const Color& color)

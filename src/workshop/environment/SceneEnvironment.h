@@ -24,6 +24,11 @@ class SceneEnvironment : public Component, public Single<SceneEnvironment> {
     STATE(float, particleTime)
 
 public:
+    // A material's colour under the names that the shaders give it, "_Color" or else "_Tint". Without either,
+    // the error is logged, reading gives magenta, and writing changes nothing.
+    static Color GetMaterialColor(const QObject& material);
+    static void SetMaterialColor(QObject& material, const Color& color);
+
     void SetSkyColor(const Color& color);
     void SetGroundColor(const Color& color);
     void ClearColorSettings();

@@ -1,6 +1,24 @@
 #include "workshop/save/SaveKeys.h"
 
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <span>
+#include <stdexcept>
+
 namespace SaveKeys {
+namespace {
+
+constexpr std::size_t KEYS_PER_VEHICLE = 3;
+
+std::span<const std::string> VehicleKeys()
+{
+    const auto& all = All();
+    const std::size_t count = KEYS_PER_VEHICLE * (int(VehicleType::DEBUG) - int(VehicleType::PANZER1) + 1);
+    return std::span(all).last(count);
+}
+
+} // namespace
 
 std::string GetVehicleUpgradesKey(VehicleType type)
 {
@@ -72,6 +90,31 @@ const std::vector<std::string>& All()
         return keys;
     }();
     return ALL;
+}
+
+std::size_t Count()
+{
+    return VehicleKeys().size();
+}
+
+const std::string& PerVehicleKey(std::string_view key)
+{
+    const auto keys = VehicleKeys();
+    const auto found = std::ranges::find(keys, key);
+    if (found == keys.end())
+        throw std::out_of_range(fmt::format("No vehicle has the stored setting {}.", key));
+    return *found;
+}
+
+std::optional<std::string> TryGetMember(std::string_view name)
+{
+    std::string upperCase(name);
+    std::ranges::transform(upperCase, upperCase.begin(),
+                           [](char c) { return c >= 'a' && c <= 'z' ? char(c - 'a' + 'A') : c; });
+    const auto keys = VehicleKeys();
+    if (std::ranges::find(keys, upperCase) == keys.end())
+        return std::nullopt;
+    return upperCase;
 }
 
 } // namespace SaveKeys

@@ -2,7 +2,9 @@
 
 #include "vehicles/design/VehicleType.h"
 
+#include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 // The stored settings that make up the save. The cloud copy carries exactly these.
@@ -58,5 +60,12 @@ std::string GetVehicleCampaignLevelsKey(VehicleType type);
 
 // The keys above, then the three of each vehicle type.
 const std::vector<std::string>& All();
+
+// How many keys belong to a vehicle type: three for each, 33 in all.
+std::size_t Count();
+// The vehicle type's key of that text. Throws std::out_of_range for any other text.
+const std::string& PerVehicleKey(std::string_view key);
+// The same by a member's name in any letter case, "built_parts_panzer1"; nothing for another text.
+std::optional<std::string> TryGetMember(std::string_view name);
 
 } // namespace SaveKeys

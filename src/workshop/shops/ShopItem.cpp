@@ -2,6 +2,7 @@
 
 #include "core/numbers/MathUtils.h"
 #include "engine/sound/AudioManager.h"
+#include "workshop/economy/CurrencyController.h"
 
 void ShopItem::OnCreate()
 {
@@ -35,4 +36,9 @@ Decimal ShopItem::GetProductionBoost() const
 BigNumber ShopItem::BoostedProduction(const VehiclePartModel& part) const
 {
     return part.Production() * currency->Prestige * GetProductionBoost();
+}
+
+std::string_view ShopItem::CurrencySign() const
+{
+    return currency == &CurrencyController::Instance()->Cash() ? "$" : "";
 }

@@ -35,6 +35,9 @@ protected:
     Decimal GetProductionBoost() const;
     // Per second, with prestige and boosts.
     BigNumber BoostedProduction(const VehiclePartModel& part) const;
+    // "$" before an amount of cash. An event's currency has no sign, only its icon, which is beside the
+    // price.
+    std::string_view CurrencySign() const;
 
     // Null until the item is initialised.
     Currency* currency = nullptr;

@@ -66,7 +66,10 @@ void UITimeWarp::OpenTimeWarpWindow()
 
 bool UITimeWarp::IsFreeWarpAvailable()
 {
-    return Now() >= Record().nextFreeWarpGiveawayTime;
+    DateTime& next = Record().nextFreeWarpGiveawayTime;
+    // Nor the wait for the next free warp.
+    next = std::min(next, Now() + FREE_WARP_GIVEAWAY_TIME);
+    return Now() >= next;
 }
 
 bool UITimeWarp::CheckIsBanned()
@@ -94,7 +97,9 @@ void UITimeWarp::OnFrame()
     if (!currency)
         return;
     const bool isAllowed = !CheckIsBanned();
-    isGiveawayShown = isAllowed && IsFreeWarpAvailable();
+    // Also during a ban, which a clock set back may start afresh.
+    const bool isFree = IsFreeWarpAvailable();
+    isGiveawayShown = isAllowed && isFree;
     freeTimeWarpWindow->setVisible(isGiveawayShown);
     paidTimeWarpWindow->setVisible(isAllowed && !isGiveawayShown);
 }

@@ -34,6 +34,17 @@ TEST(SaveKeys, ListsEveryKeyOnceInAFixedOrder)
     EXPECT_EQ(keys.back(), "VEHICLE_CAMPAIGN_LEVEL_DEBUG");
 }
 
+TEST(SaveKeys, FindsOnlyTheKeysOfVehiclesByText)
+{
+    EXPECT_EQ(SaveKeys::Count(), 33U);
+    EXPECT_EQ(SaveKeys::PerVehicleKey("UPGRADES_TIGER2"), "UPGRADES_TIGER2");
+    EXPECT_EQ(SaveKeys::TryGetMember("built_Parts_panzer1"), "BUILT_PARTS_PANZER1");
+    for (const char* text : {"TIME", "BUILT_PARTS_", "built_parts_panzer1", "BUILT_PARTS_COMING_SOON"})
+        EXPECT_THROW(SaveKeys::PerVehicleKey(text), std::out_of_range) << text;
+    for (const char* name : {"time", "TWELVE_TRAITS", "", "UPGRADES_PANZER"})
+        EXPECT_EQ(SaveKeys::TryGetMember(name), std::nullopt) << name;
+}
+
 TEST_F(SaveFormatTest, TicksOutsideTheCalendarAreRefused)
 {
     EXPECT_EQ(ReadTime(Write(MAX_DATE_TIME)), MAX_DATE_TIME);

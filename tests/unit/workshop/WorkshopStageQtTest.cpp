@@ -307,6 +307,25 @@ TEST_F(WorkshopStageTest, ColoursAndWeatherAreTakenAwayApart)
     EXPECT_FALSE(*environment.isFalling);
 }
 
+TEST_F(WorkshopStageTest, MaterialsAreColouredByTheirStandardProperty)
+{
+    const Log::Recorder log;
+    QQuickItem& both = Load(R"(Item { property color _Color: "blue"; property color _Tint: "red" })");
+    QQuickItem& tinted = Load(R"(Item { property color _Tint: "red" })");
+    QQuickItem& plain = Load(R"(Item { objectName: "plain"; property color color: "red" })");
+
+    EXPECT_EQ(ColorUtils::ToHex(SceneEnvironment::GetMaterialColor(both)), "0000FF");
+    SceneEnvironment::SetMaterialColor(tinted, {0, 1, 0});
+    EXPECT_EQ(tinted.property("_Tint").value<QColor>(), QColor(Qt::green));
+    EXPECT_TRUE(log.Lines().empty());
+
+    EXPECT_EQ(ColorUtils::ToHex(SceneEnvironment::GetMaterialColor(plain)), "FF00FF");
+    SceneEnvironment::SetMaterialColor(plain, {0, 1, 0});
+    EXPECT_EQ(plain.property("color").value<QColor>(), QColor(Qt::red));
+    EXPECT_EQ(log.Lines().size(), 2U);
+    EXPECT_TRUE(log.Contains("on material plain does not have standard color property."));
+}
+
 TEST_F(WorkshopStageTest, TheFixedCameraAndTheEffectsPictureFollowTheScreen)
 {
     auto& fixed = Load<CameraController>("CameraController { landscapeDistance: 8; yaw: 90 }");

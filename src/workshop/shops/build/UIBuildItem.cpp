@@ -24,9 +24,9 @@ std::string Green(std::string_view text)
     return ColorUtils::Colored(text, UIConstants::GREEN_TEXT_HEX);
 }
 
-std::string PerSecond(const BigNumber& production)
+std::string PerSecond(std::string_view sign, const BigNumber& production)
 {
-    return fmt::format("${}/s", MathUtils::PrefixBigNumber(production));
+    return fmt::format("{}{}/s", sign, MathUtils::PrefixBigNumber(production));
 }
 
 std::string MarkMetRequirements(std::string_view requirementsText, const std::vector<bool>& areMet)
@@ -143,9 +143,9 @@ void UIBuildItem::UpdateProductionText()
     if (!shownProduction.Changed(partModel->Stage(), partModel->UpgradeLevel(), buyAmount, currency->Prestige,
                                  GetProductionBoost()))
         return;
-    std::string text = PerSecond(BoostedProduction(*partModel));
+    std::string text = PerSecond(CurrencySign(), BoostedProduction(*partModel));
     if (const BigNumber added = partModel->CalculateAddedProduction(buyAmount); !added.IsZero())
-        text += Green("+" + PerSecond(added * currency->Prestige));
+        text += Green("+" + PerSecond(CurrencySign(), added * currency->Prestige));
     productionText = text;
 }
 

@@ -64,6 +64,6 @@ void UIUpgradeItem::UpdateCurrentProduction()
         return;
     const Decimal productionIncrease = (VehiclePartModel::UPGRADE_PERCENTAGE[level] * 100).Normalized();
     valueText = fmt::format(
-        "${} {}", MathUtils::PrefixBigNumber(BoostedProduction(*partModel)),
+        "{}{} {}", CurrencySign(), MathUtils::PrefixBigNumber(BoostedProduction(*partModel)),
         ColorUtils::Colored("+" + productionIncrease.ToString() + "%", UIConstants::GREEN_TEXT_HEX));
 }
