@@ -1,7 +1,6 @@
 #pragma once
 
 #include "engine/scene/Scene.h"
-#include "workshop/save/SavedState.h"
 
 // Counts the first campaign's levels as won.
 class SkipFirstCampaign : public Component {
@@ -11,5 +10,5 @@ class SkipFirstCampaign : public Component {
 public:
     static constexpr int LEVELS = 50;
 
-    Q_INVOKABLE void Skip() { SavedState::Instance()->SetCampaignProgress(LEVELS); }
+    Q_INVOKABLE static void Skip();
 };

@@ -191,7 +191,7 @@ UIDebug {
                 SpeedUp {
                     id: speed
                     width: parent.width
-                    height: Theme.buttonHeight
+                    height: Theme.buttonHeight + timeScale.height + Theme.gap
 
                     ToolRow {
                         id: speeds
@@ -220,6 +220,15 @@ UIDebug {
                             color: speed.timeScale === 10 ? Theme.green : Theme.steel
                             onClicked: speed.SpeedUpTime10X(speed.timeScale !== 10)
                         }
+                    }
+                    Label {
+                        id: timeScale
+                        objectName: "timeScale"
+                        y: Theme.buttonHeight + Theme.gap
+                        width: parent.width
+                        text: "Time runs at \u00d7" + speed.timeScale
+                        color: Theme.muted
+                        font.pixelSize: Theme.textSmall
                     }
                 }
             }
@@ -332,6 +341,7 @@ UIDebug {
                 Arena {
                     Rectangle {
                         id: bulletTarget
+                        objectName: "target"
                         x: parent.width - width - 40
                         y: 18
                         width: 60
