@@ -84,7 +84,7 @@ UIDebug {
             id: tools
 
             Layout.fillWidth: true
-            Layout.preferredHeight: 600
+            Layout.preferredHeight: 700
             spacing: Theme.gapLarge
 
             Section {
