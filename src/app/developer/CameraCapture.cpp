@@ -22,6 +22,10 @@ void CameraCapture::Capture()
     QQuickWindow* window = camera.window();
     if (!window)
         throw std::runtime_error("The screenshot camera is not on screen.");
+    // Drawn for the grab alone, a hidden window's scene would no longer fit the graphics it is later shown
+    // with.
+    if (!window->isExposed() && window->rendererInterface()->graphicsApi() != QSGRendererInterface::Software)
+        throw std::runtime_error("The screen is out of sight, and cannot be captured.");
     const QImage screen = window->grabWindow();
     if (screen.isNull())
         throw std::runtime_error("The screen could not be captured.");
