@@ -7,6 +7,7 @@ import Marrowfield.Workshop
 import Marrowfield.Campaign
 import Marrowfield.Services
 import Marrowfield.Liveops
+import Marrowfield.App
 
 // The main scene. What comes later is drawn above, and runs after, what comes earlier.
 Item {
@@ -38,6 +39,13 @@ Item {
     UISettingsView {
         openerSlot: workshop.settingsSlot
         rows: [
+            // Only the developer's game fills it.
+            Item {
+                id: developerSlot
+                Layout.fillWidth: true
+                implicitHeight: Theme.buttonHeight
+                visible: children.length > 0
+            },
             UIGoogleSignInView { Layout.fillWidth: true },
             RowLayout {
                 spacing: Theme.gap
@@ -55,6 +63,7 @@ Item {
             }
         ]
     }
+    UIDebugView { openerSlot: developerSlot; store: store }
     UITimeWarpReceiveWindowView {}
     UIStoreView { id: store }
     UIStarterPackView { cardSlot: store.starterPackSlot }

@@ -32,6 +32,8 @@ Settings DefaultSettings()
          StringEncryption::IsValidKey},
         {"cipher_iv", "e2047bd9a61c35f8", "16 hexadecimal digits, its initial vector",
          StringEncryption::IsValidKey},
+        {"developer", "off", "'on' adds the developer tools to the settings window",
+         [](std::string_view value) { return value == "on" || value == "off"; }},
         {"ads", "on", "'on', or 'fail' to have every advertisement fail to load",
          [](std::string_view value) { return value == "on" || value == "fail"; }},
     });

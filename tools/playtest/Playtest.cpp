@@ -171,6 +171,10 @@ bool Playtest::PlayAnywhere(ScriptLine& line, GameRun* run)
     } else if (TakeWords(line, {"expect", "no", "log"})) {
         if (LogSoFar().find(line.Rest()) != std::string::npos)
             throw std::runtime_error("the log holds this");
+    } else if (TakeWords(line, {"expect", "file"})) {
+        std::error_code error;
+        if (std::filesystem::file_size(dataFolder / line.Rest(), error) == 0 || error)
+            throw std::runtime_error("the data folder holds no such file, or it is empty");
     } else if (TakeWords(line, {"print", "stored"})) {
         fmt::print("{}\n", Stored(line.Word(), run));
     } else if (TakeWords(line, {"print", "log"})) {

@@ -5,6 +5,7 @@
 #include "engine/files/Files.h"
 #include "engine/text/StringUtils.h"
 #include "liveops/events/EventManager.h"
+#include "liveops/events/data/TestEvent.h"
 #include "services/cloud/SafeName.h"
 #include "services/database/DatabaseManager.h"
 #include "workshop/economy/CurrencyController.h"
@@ -300,6 +301,28 @@ void EventDatabase::LoadDevice(StateCallback callback)
                         cipher = DatabaseManager::Cipher(), callback = std::move(callback)] {
         dispatcher.Enqueue([callback, loaded = ReadStateFile(file, cipher)] { callback(loaded); });
     });
+}
+
+void EventDatabase::WriteDemoEvent()
+{
+    const TestEvent demo(Now());
+    const std::string id = SafeName::ForNode(TestEvent::ID);
+    const auto reportOn = [](std::string node) {
+        return [node = std::move(node)](const CloudAnswer& answer) {
+            if (answer.Succeeded())
+                Log::Info("[EVENTS] Wrote the demo event's " + node);
+            else
+                Log::Error(
+                    fmt::format("[EVENTS] Failed to write the demo event's {}. {}", node, answer.error));
+        };
+    };
+    CloudDatabase& cloud = DatabaseManager::Cloud();
+    cloud.Put(std::string(EVENTS_DATES_PATH) + "/" + id, demo.Dates.ToJson(), reportOn("dates"));
+    cloud.Put(EVENTS_DATA_PATH + id, demo.Data.ToJson(), reportOn("data"));
+    // Token by token: the tokens of other events share the node.
+    for (const EventTokenModel& token : demo.Tokens)
+        cloud.Put(TOKENS_DATA_PATH + std::to_string(token.Id), token.ToJson(),
+                  reportOn(fmt::format("token {}", token.Id)));
 }
 
 void EventDatabase::ClearTextureCache()

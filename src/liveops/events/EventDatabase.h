@@ -39,6 +39,9 @@ public:
     void SaveUserEventState(EventState state, const std::string& userId = {});
     void LoadUserEventState(StateCallback callback, const std::string& userId = {});
 
+    // Publishes the demo event, for a developer. Any other event and its tokens stay as they are.
+    void WriteDemoEvent();
+
     static void ClearTextureCache();
     void ClearSaveCache();
 

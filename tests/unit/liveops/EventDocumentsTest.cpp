@@ -39,10 +39,12 @@ TEST(EventDocuments, WhatCannotBePlayedIsRefused)
     };
     const std::string step = R"({"copied_tank_id": 1, "actual_tank_id": 4})";
     EXPECT_NO_THROW(check("Snow", step));
+    // The test vehicle lends its numbers, but has no look of its own.
+    EXPECT_NO_THROW(check("Snow", R"({"copied_tank_id": 11, "actual_tank_id": 4})"));
     EXPECT_THROW(check("CASH", step), std::invalid_argument);
-    for (const std::string& steps : std::vector<std::string>{"", "7", step + "," + step,
-                                                             R"({"copied_tank_id": 99, "actual_tank_id": 4})",
-                                                             R"({"copied_tank_id": 1})"})
+    for (const std::string& steps : std::vector<std::string>{
+             "", "7", step + "," + step, R"({"copied_tank_id": 99, "actual_tank_id": 4})",
+             R"({"copied_tank_id": 1, "actual_tank_id": 11})", R"({"copied_tank_id": 1})"})
         EXPECT_THROW(check("Snow", steps), std::invalid_argument) << steps;
 }
 

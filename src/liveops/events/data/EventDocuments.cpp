@@ -134,7 +134,18 @@ bool IsBuildable(int type)
     return std::ranges::count(BUILDABLE_VEHICLES, static_cast<VehicleType>(type)) > 0;
 }
 
+// The test vehicle has numbers to copy, but no model to show.
+bool IsCopyable(int type)
+{
+    return IsBuildable(type) || static_cast<VehicleType>(type) == VehicleType::DEBUG;
+}
+
 } // namespace
+
+Json EventDateModel::ToJson() const
+{
+    return JsonRecord::Write(*this);
+}
 
 EventDates EventDates::FromJson(const Json& json)
 {
@@ -150,7 +161,7 @@ Json EventDates::ToJson() const
 {
     Json json = Json::object();
     for (const auto& [id, entry] : entries)
-        json[id] = JsonRecord::Write(entry);
+        json[id] = entry.ToJson();
     return json;
 }
 
@@ -172,7 +183,7 @@ void EventDataModel::RequirePlayable(const std::vector<std::string_view>& takenC
         throw std::invalid_argument("It has no steps.");
     std::set<int> shownTypes;
     for (const EventProgressModel& step : ProgressSteps) {
-        if (!IsBuildable(step.CopiedTankId) || !IsBuildable(step.ActualTankId))
+        if (!IsCopyable(step.CopiedTankId) || !IsBuildable(step.ActualTankId))
             throw std::invalid_argument("It names an unknown vehicle type.");
         if (!shownTypes.insert(step.ActualTankId).second)
             throw std::invalid_argument("Two of its steps show the same vehicle.");
@@ -200,4 +211,9 @@ EventData EventDataModel::ToData(const EventDateModel& dates) const
 EventTokenModel EventTokenModel::FromJson(const Json& json)
 {
     return JsonRecord::Read<EventTokenModel>(json);
+}
+
+Json EventTokenModel::ToJson() const
+{
+    return JsonRecord::Write(*this);
 }

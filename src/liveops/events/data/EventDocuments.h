@@ -8,6 +8,7 @@
 // makes FromJson throw.
 
 struct EventDateModel {
+    nlohmann::ordered_json ToJson() const;
     bool IsCurrent(DateTime now) const { return StartTime < now && now < EndTime; }
 
     DateTime StartTime;
@@ -108,6 +109,7 @@ struct EventDataModel {
 
 struct EventTokenModel {
     static EventTokenModel FromJson(const nlohmann::ordered_json& json);
+    nlohmann::ordered_json ToJson() const;
 
     int Id = 0;
     std::string IconUrl;
