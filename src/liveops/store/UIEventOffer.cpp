@@ -2,12 +2,16 @@
 
 #include "core/crystals/CrystalsController.h"
 #include "core/numbers/MathUtils.h"
+#include "engine/Engine.h"
 #include "liveops/events/EventData.h"
 #include "workshop/animations/AnimationPool.h"
 #include "workshop/economy/CurrencyController.h"
+#include "workshop/save/SaveData.h"
 
 void UIEventOffer::Show(const EventData& data)
 {
+    if (Engine::Get().store.GetString(BOUGHT_OFFER_EVENT) == data.EventId)
+        return Close();
     _data = &data;
     _titleText = data.Title + " Offer";
     _currencyText = data.Offer.Amount + " " + data.CurrencyName;
@@ -30,6 +34,9 @@ void UIEventOffer::PurchaseCompleted()
         AnimationPool::Instance()->PlayCurrencyFlowAnimation(currency->FlowAnimationIcon());
     }
     Close();
+    // The mark and what it paid are written at once, so that neither outlives the other.
+    Engine::Get().store.SetString(BOUGHT_OFFER_EVENT, _data->EventId);
+    SaveData::Instance()->Save();
 }
 
 void UIEventOffer::OnFrame()
