@@ -8,9 +8,19 @@
 #include "workshop/economy/CurrencyController.h"
 #include "workshop/save/SaveData.h"
 
+namespace {
+
+// An id may come again in a later year, with other dates.
+std::string OfferMark(const EventData& event)
+{
+    return fmt::format("{} {}", event.EventId, Ticks(event.StartTime));
+}
+
+} // namespace
+
 void UIEventOffer::Show(const EventData& data)
 {
-    if (Engine::Get().store.GetString(BOUGHT_OFFER_EVENT) == data.EventId)
+    if (Engine::Get().store.GetString(BOUGHT_OFFER_EVENT) == OfferMark(data))
         return Close();
     _data = &data;
     _titleText = data.Title + " Offer";
@@ -35,7 +45,7 @@ void UIEventOffer::PurchaseCompleted()
     }
     Close();
     // The mark and what it paid are written at once, so that neither outlives the other.
-    Engine::Get().store.SetString(BOUGHT_OFFER_EVENT, _data->EventId);
+    Engine::Get().store.SetString(BOUGHT_OFFER_EVENT, OfferMark(*_data));
     SaveData::Instance()->Save();
 }
 
