@@ -4,6 +4,7 @@
 #include "engine/Engine.h"
 #include "liveops/offers/OffersManager.h"
 #include "workshop/economy/CurrencyController.h"
+#include "workshop/save/SaveData.h"
 
 #include <cmath>
 
@@ -110,6 +111,8 @@ void UIDynamicOfferPanel::PurchaseCompleted()
     Hide();
     offers.OfferPurchased(entry);
     Log::Info("[OFFERS PURCHASED]");
+    // At once, as after any purchase: a game that ends before the next save would lose what the offer paid.
+    SaveData::Instance()->Save();
 }
 
 void UIDynamicOfferPanel::OnFrame()

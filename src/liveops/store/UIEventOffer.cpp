@@ -2,12 +2,26 @@
 
 #include "core/crystals/CrystalsController.h"
 #include "core/numbers/MathUtils.h"
+#include "engine/Engine.h"
 #include "liveops/events/EventData.h"
 #include "workshop/animations/AnimationPool.h"
 #include "workshop/economy/CurrencyController.h"
+#include "workshop/save/SaveData.h"
+
+namespace {
+
+// An id may come again in a later year, with other dates.
+std::string OfferMark(const EventData& event)
+{
+    return fmt::format("{} {}", event.EventId, Ticks(event.StartTime));
+}
+
+} // namespace
 
 void UIEventOffer::Show(const EventData& data)
 {
+    if (Engine::Get().store.GetString(BOUGHT_OFFER_EVENT) == OfferMark(data))
+        return Close();
     _data = &data;
     _titleText = data.Title + " Offer";
     _currencyText = data.Offer.Amount + " " + data.CurrencyName;
@@ -30,6 +44,9 @@ void UIEventOffer::PurchaseCompleted()
         AnimationPool::Instance()->PlayCurrencyFlowAnimation(currency->FlowAnimationIcon());
     }
     Close();
+    // The mark and what it paid are written at once, so that neither outlives the other.
+    Engine::Get().store.SetString(BOUGHT_OFFER_EVENT, OfferMark(*_data));
+    SaveData::Instance()->Save();
 }
 
 void UIEventOffer::OnFrame()

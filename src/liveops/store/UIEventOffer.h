@@ -26,7 +26,10 @@ public:
     static constexpr const char* PURCHASE_COINS = "10M";
     static constexpr const char* PURCHASE_EVENT_CURRENCY = "100M";
     static constexpr int PURCHASE_CRYSTALS = 100;
+    // The last event whose offer was bought, by its id and start: each event sells it once.
+    static constexpr const char* BOUGHT_OFFER_EVENT = "event_offer_bought";
 
+    // Does not show an offer that was bought already.
     void Show(const EventData& data);
     void Close() { isShown = false; }
     Q_INVOKABLE void PurchaseCompleted();

@@ -15,10 +15,10 @@ struct Pack {
 };
 
 constexpr std::array<Pack, 4> PACKS{{
-    {"160M", 25, &EventGraphics::ShopOffer1},
-    {"1.2B", 100, &EventGraphics::ShopOffer2},
-    {"1.2T", 650, &EventGraphics::ShopOffer3},
-    {"100T", 5000, &EventGraphics::ShopOffer4},
+    {UIEventShop::PACK_1_AMOUNT, UIEventShop::PACK_1_PRICE, &EventGraphics::ShopOffer1},
+    {UIEventShop::PACK_2_AMOUNT, UIEventShop::PACK_2_PRICE, &EventGraphics::ShopOffer2},
+    {UIEventShop::PACK_3_AMOUNT, UIEventShop::PACK_3_PRICE, &EventGraphics::ShopOffer3},
+    {UIEventShop::PACK_4_AMOUNT, UIEventShop::PACK_4_PRICE, &EventGraphics::ShopOffer4},
 }};
 
 } // namespace

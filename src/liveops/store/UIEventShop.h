@@ -23,6 +23,15 @@ class UIEventShop : public Component {
     STATE(QString, currencyIcon)
 
 public:
+    static constexpr const char* PACK_1_AMOUNT = "160M";
+    static constexpr int PACK_1_PRICE = 25;
+    static constexpr const char* PACK_2_AMOUNT = "1.2B";
+    static constexpr int PACK_2_PRICE = 100;
+    static constexpr const char* PACK_3_AMOUNT = "1.2T";
+    static constexpr int PACK_3_PRICE = 650;
+    static constexpr const char* PACK_4_AMOUNT = "100T";
+    static constexpr int PACK_4_PRICE = 5000;
+
     // Takes the pack's amount as it is shown.
     using PurchaseCallback = std::function<void(const std::string&)>;
 
