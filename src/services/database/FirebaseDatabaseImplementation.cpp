@@ -8,6 +8,7 @@
 namespace {
 
 constexpr const char* USER_PLACEHOLDER = "{user}";
+constexpr std::string_view ON_NOTHING_MARK = "on nothing";
 
 bool IsPlayersPath(std::string_view dataPath)
 {
@@ -52,13 +53,25 @@ void FirebaseDatabaseImplementation::FetchData(std::string_view dataPath, Reader
     }
     cloud.Get(*path, lifetime.Guard([this, path = *path, read, onDone](const CloudAnswer& answer) {
         const bool isMissing = answer.Succeeded() && answer.value.is_null();
+        // Then this device's write came after what the cloud holds.
+        const Unsent unsent = GetUnsent(path);
+        const bool isCacheNewer = answer.Succeeded() && (unsent == Unsent::ON_CLOUD_COPY ||
+                                                         (unsent == Unsent::ON_NOTHING && isMissing));
+        if (const std::optional<Json> cached = isCacheNewer ? GetCachedData(path) : std::nullopt;
+            cached && Succeeds([&] { read(*cached); })) {
+            pathsRead.insert(path);
+            Send(path, *cached, {});
+            return onDone();
+        }
         const bool isRead = !answer.value.is_null() && Succeeds([&] { read(answer.value); });
         if (isRead || isMissing)
             pathsRead.insert(path);
-        if (isRead)
+        if (isRead) {
             SetCachedData(path, answer.value);
-        else
+            SetUnsent(path, Unsent::NONE);
+        } else {
             ReadCachedData(path, read);
+        }
         onDone();
     }));
 }
@@ -67,11 +80,36 @@ void FirebaseDatabaseImplementation::SetData(std::string_view dataPath, const Js
                                              std::function<void()> onDone)
 {
     const std::optional<std::string> path = Resolve(dataPath);
-    SetCachedData(path.value_or(std::string(dataPath)), document);
-    if (path && (!IsPlayersPath(dataPath) || pathsRead.contains(*path)))
-        cloud.Put(*path, document, [onDone = std::move(onDone)](const CloudAnswer&) { onDone(); });
+    if (!path) {
+        SetCachedData(dataPath, document);
+        dispatcher.Enqueue(std::move(onDone));
+        return;
+    }
+    const bool mayReplaceCloud = !IsPlayersPath(dataPath) || pathsRead.contains(*path);
+    // A copy on the device that is not marked came from the cloud, or reached it.
+    Unsent unsent = GetUnsent(*path);
+    if (mayReplaceCloud || (unsent == Unsent::NONE && exists(CombinePath(*path))))
+        unsent = Unsent::ON_CLOUD_COPY;
+    else if (unsent == Unsent::NONE)
+        unsent = Unsent::ON_NOTHING;
+    SetCachedData(*path, document);
+    SetUnsent(*path, unsent);
+    if (mayReplaceCloud)
+        Send(*path, document, std::move(onDone));
     else
         dispatcher.Enqueue(std::move(onDone));
+}
+
+void FirebaseDatabaseImplementation::Send(const std::string& path, const Json& document,
+                                          std::function<void()> onDone)
+{
+    const int write = ++writesSent[path];
+    cloud.Put(path, document, lifetime.Guard([this, path, write, onDone](const CloudAnswer& answer) {
+        if (answer.Succeeded() && writesSent[path] == write)
+            SetUnsent(path, Unsent::NONE);
+        if (onDone)
+            onDone();
+    }));
 }
 
 std::optional<std::string> FirebaseDatabaseImplementation::Resolve(std::string_view dataPath) const
@@ -88,13 +126,45 @@ std::filesystem::path FirebaseDatabaseImplementation::CombinePath(std::string_vi
     return devicePath / (name.toStdString() + ".bin");
 }
 
+std::optional<CloudJson::Json> FirebaseDatabaseImplementation::GetCachedData(std::string_view path) const
+{
+    std::optional<Json> document;
+    if (const std::optional<std::string> cached = Files::Read(CombinePath(path)))
+        Succeeds([&] { document = CloudJson::Parse(cipher.Decrypt(*cached)); });
+    return document;
+}
+
 void FirebaseDatabaseImplementation::ReadCachedData(std::string_view path, const Reader& read) const
 {
-    if (const std::optional<std::string> cached = Files::Read(CombinePath(path)))
-        Succeeds([&] { read(CloudJson::Parse(cipher.Decrypt(*cached))); });
+    if (const std::optional<Json> cached = GetCachedData(path))
+        Succeeds([&] { read(*cached); });
 }
 
 void FirebaseDatabaseImplementation::SetCachedData(std::string_view path, const Json& document) const
 {
     Log::Attempt([&] { Files::Replace(CombinePath(path), cipher.Crypt(CloudJson::Dump(document, true))); });
+}
+
+FirebaseDatabaseImplementation::Unsent
+FirebaseDatabaseImplementation::GetUnsent(const std::string& path) const
+{
+    const std::optional<std::string> mark = Files::Read(UnsentMark(path));
+    return !mark ? Unsent::NONE : *mark == ON_NOTHING_MARK ? Unsent::ON_NOTHING : Unsent::ON_CLOUD_COPY;
+}
+
+void FirebaseDatabaseImplementation::SetUnsent(const std::string& path, Unsent unsent) const
+{
+    if (unsent == Unsent::NONE) {
+        std::error_code ignored;
+        std::filesystem::remove(UnsentMark(path), ignored);
+    } else {
+        Log::Attempt([&] {
+            Files::Replace(UnsentMark(path), unsent == Unsent::ON_NOTHING ? ON_NOTHING_MARK : "on copy");
+        });
+    }
+}
+
+std::filesystem::path FirebaseDatabaseImplementation::UnsentMark(std::string_view path) const
+{
+    return std::filesystem::path(CombinePath(path)).replace_extension(".unsent");
 }

@@ -5,6 +5,7 @@
 #include "services/cloud/CloudDatabase.h"
 
 #include <filesystem>
+#include <map>
 #include <set>
 
 // Documents in the cloud, each with an enciphered copy on the device that stands in when the cloud cannot. A
@@ -26,15 +27,27 @@ public:
     void FetchData(std::string_view dataPath, Reader read, std::function<void()> onDone);
 
     // A player's document goes to the cloud only once it has been read there, or found missing, since the
-    // player signed in: otherwise this could destroy what another device wrote.
+    // player signed in: otherwise this could destroy what another device wrote. A write that does not reach
+    // the cloud is kept on the device, and replaces the cloud's at the next read if it was made on a copy of
+    // it: so a purchase made offline is not undone.
     void SetData(std::string_view dataPath, const Json& document, std::function<void()> onDone);
 
 private:
+    // How the device's copy stands while it holds a write that the cloud lacks. Kept beside the copy, so that
+    // it outlasts the run.
+    enum class Unsent { NONE, ON_CLOUD_COPY, ON_NOTHING };
+
     // Nothing for a player's path while nobody is signed in.
     std::optional<std::string> Resolve(std::string_view dataPath) const;
     std::filesystem::path CombinePath(std::string_view path) const;
+    // Nothing when the device has no readable copy.
+    std::optional<Json> GetCachedData(std::string_view path) const;
     void ReadCachedData(std::string_view path, const Reader& read) const;
     void SetCachedData(std::string_view path, const Json& document) const;
+    void Send(const std::string& path, const Json& document, std::function<void()> onDone);
+    Unsent GetUnsent(const std::string& path) const;
+    void SetUnsent(const std::string& path, Unsent unsent) const;
+    std::filesystem::path UnsentMark(std::string_view path) const;
 
     CloudDatabase& cloud;
     const StringEncryption& cipher;
@@ -42,5 +55,7 @@ private:
     std::filesystem::path devicePath;
     std::string userId;
     std::set<std::string> pathsRead;
+    // Of each path, the latest write sent, whose answer alone tells that the cloud has caught up.
+    std::map<std::string, int> writesSent;
     Lifetime lifetime;
 };

@@ -200,6 +200,28 @@ TEST_F(TypedCloud, APlayersDocumentIsNotOverwrittenBeforeItHasBeenRead)
     EXPECT_TRUE(exists(folder.path / "data_cache/users_ann_score.bin"));
 }
 
+TEST_F(TypedCloud, AWriteMadeOfflineOnTheCloudsCopyReplacesItAtTheNextRead)
+{
+    tree.Write("users/ann/score", 100);
+    DatabaseManager::SetUserId("ann");
+    EXPECT_EQ(Fetch(), 100);
+    server.SetDown(true);
+    Store(101);
+    // The next run, still offline, has not read the cloud.
+    DatabaseManager::SetUserId("");
+    DatabaseManager::SetUserId("ann");
+    EXPECT_EQ(Fetch(), 101);
+    Store(102);
+
+    server.SetDown(false);
+    EXPECT_EQ(Fetch(), 102);
+    player.Wait(100ms);
+    EXPECT_EQ(tree.Read("users/ann/score"), 102);
+    EXPECT_FALSE(exists(folder.path / "data_cache/users_ann_score.unsent"));
+    tree.Write("users/ann/score", 7);
+    EXPECT_EQ(Fetch(), 7);
+}
+
 TEST_F(TypedCloud, APictureIsDownloadedOnceAndRubbishIsNotKept)
 {
     QBuffer png;
