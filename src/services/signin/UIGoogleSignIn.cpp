@@ -5,13 +5,19 @@
 
 void UIGoogleSignIn::OnLogInButtonClick()
 {
-    const char* failure = "Google sign in failed. ";
+    std::string credential;
     try {
-        const std::string credential = FirebaseAuthManager::Auth().RequestCredential();
-        failure = "Google sign in failed ";
+        credential = FirebaseAuthManager::Auth().RequestCredential();
+    } catch (const std::exception& error) {
+        // As when the player turns the device's account prompt down: the panel stays as it was.
+        Log::Error(std::string("Google sign  in failed. ") + error.what());
+        return UpdateVisuals();
+    }
+    try {
         FirebaseAuthManager::SignInWithCredential(credential);
     } catch (const std::exception& error) {
-        UIPopup::Instance()->Show(std::string(failure) + error.what());
+        UIPopup::Instance()->Show(std::string("Google sign in failed ") + error.what(),
+                                  Callback(&UIGoogleSignIn::UpdateVisuals));
     }
     UpdateVisuals();
 }
