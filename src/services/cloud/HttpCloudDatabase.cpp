@@ -12,6 +12,8 @@ std::string Encoded(const std::string& text, const QByteArray& keptAsTheyAre = {
 
 CloudAnswer ReadAnswer(const HttpResponse& response)
 {
+    if (response.timedOut)
+        return {.error = "Database get value request timed out."};
     if (!response.Succeeded())
         return {.error = response.error};
     try {
