@@ -11,11 +11,14 @@
 
 namespace {
 
-// The digits after the point, in ten-thousandths.
+// The digits after the point, in ten-thousandths. A sign or a blank there would change the number's value
+// without making it look wrong, as "1.-5" would read 0.95.
 BigInteger ParseFraction(std::string_view piece)
 {
     if (piece.size() > BigInteger::MAX_PARSED_DIGITS)
         throw std::invalid_argument("The fraction is too long.");
+    if (piece.find_first_not_of("0123456789") != std::string_view::npos)
+        throw std::invalid_argument("The fraction holds more than digits.");
     return BigInteger::Parse(piece) * BigNumber::PRECISION /
            BigInteger::PowerOfTen(static_cast<int>(piece.size()));
 }
@@ -42,7 +45,8 @@ BigNumber BigNumber::Parse(std::string_view text)
             const std::string_view rest = text.substr(point + 1);
             raw += ParseFraction(rest.substr(0, rest.find('.')));
         }
-        return FromRaw(text.starts_with('-') ? -raw : raw);
+        // The sign is read from the text, so that "-0.5" keeps it; a leading blank must not lose it.
+        return FromRaw(StringUtils::Trim(text).starts_with('-') ? -raw : raw);
     } catch (const std::invalid_argument&) {
         std::throw_with_nested(std::invalid_argument(fmt::format("Could not parse {} into number.", text)));
     }
