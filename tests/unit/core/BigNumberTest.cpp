@@ -93,7 +93,7 @@ TEST(BigNumber, ParsesPlainText)
 {
     const std::pair<const char*, int> cases[] = {{"12.5", 125000}, {"-0.05", -500},    {"+7", 70000},
                                                  {"1.2.3", 12000}, {"1.99999", 19999}, {"010.08", 100800},
-                                                 {" -0.5", -5000}};
+                                                 {" -0.5 ", -5000}};
     for (const auto& [text, raw] : cases)
         EXPECT_EQ(BigNumber::Parse(text), Raw(raw)) << text;
 
