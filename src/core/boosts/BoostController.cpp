@@ -5,7 +5,7 @@
 
 Decimal BoostController::CombinedBoost() const
 {
-    const DateTime now = clock.UtcNow();
+    const DateTime now = FollowClock();
     Decimal combined = 1;
     for (const Boost& boost : startedBoosts) {
         if (boost.IsActive(now))
@@ -14,18 +14,25 @@ Decimal BoostController::CombinedBoost() const
     return combined;
 }
 
+const std::vector<Boost>& BoostController::StartedBoosts() const
+{
+    FollowClock();
+    return startedBoosts;
+}
+
 std::vector<Boost> BoostController::ActiveBoosts() const
 {
     std::vector<Boost> active;
     std::ranges::copy_if(startedBoosts, std::back_inserter(active),
-                         [now = clock.UtcNow()](const Boost& boost) { return boost.IsActive(now); });
+                         [now = FollowClock()](const Boost& boost) { return boost.IsActive(now); });
     return active;
 }
 
 std::optional<Boost> BoostController::TryGetBoost(BoostId id) const
 {
+    const DateTime now = FollowClock();
     const Boost* boost = Find(id);
-    if (!boost || !boost->IsActive(clock.UtcNow()))
+    if (!boost || !boost->IsActive(now))
         return std::nullopt;
     return *boost;
 }
@@ -39,7 +46,7 @@ Decimal BoostController::GetBoostMultiplier(BoostId id) const
 std::optional<Boost> BoostController::LatestEndingBoost() const
 {
     std::optional<Boost> latest;
-    DateTime latestEnd = clock.UtcNow();
+    DateTime latestEnd = FollowClock();
     for (const Boost& boost : startedBoosts) {
         if (boost.expirationTime && *boost.expirationTime > latestEnd) {
             latest = boost;
@@ -63,7 +70,7 @@ void BoostController::SetBoost(BoostId id, const Decimal& multiplier, std::optio
 
 void BoostController::StartOrExtendBoost(UserBoost& boost)
 {
-    const DateTime now = clock.UtcNow();
+    const DateTime now = FollowClock();
     boost.OnStarted(now);
 
     DateTime start = now;
@@ -81,6 +88,19 @@ void BoostController::StartOrExtendBoost(UserBoost& boost)
 void BoostController::RemoveBoost(BoostId id)
 {
     std::erase_if(startedBoosts, [id](const Boost& boost) { return boost.id == id; });
+}
+
+// Moved back, the clock would leave a running boost more time than it ever had, and even more after each
+// extension. A run without a length, as older saves hold, cannot be held to one.
+DateTime BoostController::FollowClock() const
+{
+    const DateTime now = clock.UtcNow();
+    for (Boost& boost : startedBoosts) {
+        if (boost.expirationTime && boost.duration > TimeSpan::zero() &&
+            *boost.expirationTime - now > *boost.duration)
+            boost.expirationTime = now + *boost.duration;
+    }
+    return now;
 }
 
 const Boost* BoostController::Find(BoostId id) const

@@ -14,7 +14,7 @@ public:
     Decimal CombinedBoost() const;
 
     // Expired boosts are kept, because they may still have earned something while the player was away.
-    const std::vector<Boost>& StartedBoosts() const { return startedBoosts; }
+    const std::vector<Boost>& StartedBoosts() const;
     std::vector<Boost> ActiveBoosts() const;
 
     // The boost with this id, while it is active.
@@ -31,8 +31,11 @@ public:
     void RemoveBoost(BoostId id);
 
 private:
+    // Gives the time of now, once no boost keeps more time than its whole run.
+    DateTime FollowClock() const;
     const Boost* Find(BoostId id) const;
 
     const Clock& clock;
-    std::vector<Boost> startedBoosts;
+    // A clock that was set back shortens what it would otherwise lengthen, whoever reads them.
+    mutable std::vector<Boost> startedBoosts;
 };

@@ -11,11 +11,14 @@
 
 namespace {
 
-// The digits after the point, in ten-thousandths.
+// The digits after the point, in ten-thousandths. A sign or a blank among them would change the value
+// without looking wrong: "1. 5" would read 1.05, and "1.-5" 0.95.
 BigInteger ParseFraction(std::string_view piece)
 {
     if (piece.size() > BigInteger::MAX_PARSED_DIGITS)
         throw std::invalid_argument("The fraction is too long.");
+    if (piece.find_first_not_of("0123456789") != std::string_view::npos)
+        throw std::invalid_argument("The fraction holds more than digits.");
     return BigInteger::Parse(piece) * BigNumber::PRECISION /
            BigInteger::PowerOfTen(static_cast<int>(piece.size()));
 }
@@ -33,16 +36,18 @@ BigNumber::BigNumber(std::string_view text) : BigNumber(MathUtils::DePrefixBigNu
 
 BigNumber BigNumber::Parse(std::string_view text)
 {
-    if (StringUtils::Trim(text).empty())
+    // Blanks around the number count for nothing. The sign is read from the text, so that "-0.5" keeps it.
+    const std::string_view number = StringUtils::Trim(text);
+    if (number.empty())
         throw std::invalid_argument("Can't parse empty string into a number.");
     try {
-        const std::size_t point = text.find('.');
-        BigInteger raw = BigInteger::Parse(text.substr(0, point)).Abs() * PRECISION;
+        const std::size_t point = number.find('.');
+        BigInteger raw = BigInteger::Parse(number.substr(0, point)).Abs() * PRECISION;
         if (point != std::string_view::npos) {
-            const std::string_view rest = text.substr(point + 1);
+            const std::string_view rest = number.substr(point + 1);
             raw += ParseFraction(rest.substr(0, rest.find('.')));
         }
-        return FromRaw(text.starts_with('-') ? -raw : raw);
+        return FromRaw(number.starts_with('-') ? -raw : raw);
     } catch (const std::invalid_argument&) {
         std::throw_with_nested(std::invalid_argument(fmt::format("Could not parse {} into number.", text)));
     }

@@ -44,6 +44,14 @@ void MainThreadDispatcher::Enqueue(std::function<void()> action)
     queue.push_back(std::move(action));
 }
 
+std::future<void> MainThreadDispatcher::EnqueueAsync(std::function<void()> action)
+{
+    auto task = std::make_shared<std::packaged_task<void()>>(std::move(action));
+    std::future<void> done = task->get_future();
+    Enqueue([task = std::move(task)] { (*task)(); });
+    return done;
+}
+
 void MainThreadDispatcher::EnqueueLog(std::string message)
 {
     Enqueue([message = std::move(message)] { Log::Info(message); });

@@ -2,6 +2,7 @@
 
 #include <exception>
 #include <functional>
+#include <future>
 #include <mutex>
 #include <optional>
 #include <stdexcept>
@@ -23,6 +24,8 @@ public:
 class MainThreadDispatcher {
 public:
     void Enqueue(std::function<void()> action);
+    // Ready once the action has run on the main thread. Its error goes to whoever waits, not to the log.
+    std::future<void> EnqueueAsync(std::function<void()> action);
 
     void EnqueueLog(std::string message);
     void EnqueueLogWarning(std::string message);

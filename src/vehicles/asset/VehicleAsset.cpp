@@ -1,5 +1,7 @@
 #include "vehicles/asset/VehicleAsset.h"
 
+#include "vehicles/design/VehicleType.h"
+
 #include <nlohmann/json.hpp>
 #include <tiny_gltf.h>
 
@@ -276,7 +278,9 @@ VehicleAsset VehicleAsset::Parse(std::string_view bytes)
     const tinygltf::Model model = Load(bytes);
     const auto& scene = At(model.scenes, model.defaultScene);
     VehicleAsset asset{.type = ReadExtra(scene.extras, "type")};
-    Require(asset.type > 0, "no such vehicle type");
+    // Only the ten vehicles that can be built have a look.
+    Require(asset.type >= int(VehicleType::PANZER1) && asset.type <= int(VehicleType::TIGER2),
+            "no such vehicle type");
     Require(scene.nodes.size() == PART_COUNT, "a wrong number of parts");
     for (const int node : scene.nodes) {
         asset.parts.push_back(ReadPart(model, At(model.nodes, node)));

@@ -24,19 +24,10 @@ void ResetConstructionCurrency(Currency& currency)
     currency.GeneratorProduction = GameDesign::DEFAULT_CLICKER_PRODUCTION;
 }
 
-// A clock that was set back would draw out the running boosts, and keep the free one from coming again: no
-// boost has more time left than its whole run, and none was last started or given in the future. A run of no
-// length is one whose length was not stored.
-void KeepBoostsToClock(Currency& currency, DateTime now)
+// A clock that was set back would keep the free boost from coming again: it was neither last started nor
+// given in the future. (The boosts themselves keep to the clock in their controller.)
+void KeepFreeBoostToClock(Currency& currency, DateTime now)
 {
-    BoostController& boosts = currency.BoostController;
-    // By index, since a boost that is set anew is replaced where it stands.
-    for (std::size_t index = 0; index < boosts.StartedBoosts().size(); ++index) {
-        const Boost boost = boosts.StartedBoosts()[index];
-        if (boost.duration > TimeSpan::zero() && boost.expirationTime &&
-            *boost.expirationTime - now > *boost.duration)
-            boosts.SetBoost(boost.id, boost.multiplier, boost.duration, now + *boost.duration);
-    }
     FreeBoost& freeBoost = currency.FreeBoost();
     const bool wasUsed = freeBoost.LastActivationTime >= freeBoost.LastGiveawayTime;
     if (freeBoost.LastGiveawayTime > now)
@@ -64,7 +55,7 @@ void CurrencyController::componentComplete()
 void CurrencyController::OnFrame()
 {
     for (const auto& [name, currency] : currencies)
-        KeepBoostsToClock(*currency, Now());
+        KeepFreeBoostToClock(*currency, Now());
 }
 
 Currency* CurrencyController::GetCurrency(std::string_view currencyName) const

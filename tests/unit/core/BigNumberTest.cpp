@@ -92,15 +92,16 @@ TEST(BigNumber, PlainTextHasAtMostTwoDecimals)
 TEST(BigNumber, ParsesPlainText)
 {
     const std::pair<const char*, int> cases[] = {{"12.5", 125000}, {"-0.05", -500},    {"+7", 70000},
-                                                 {"1.2.3", 12000}, {"1.99999", 19999}, {"010.08", 100800}};
+                                                 {"1.2.3", 12000}, {"1.99999", 19999}, {"010.08", 100800},
+                                                 {" -0.5 ", -5000}};
     for (const auto& [text, raw] : cases)
         EXPECT_EQ(BigNumber::Parse(text), Raw(raw)) << text;
 
     EXPECT_THAT([] { BigNumber::Parse(" "); },
                 ThrowsMessage<std::invalid_argument>("Can't parse empty string into a number."));
     const std::string endless(1'000'000, '9');
-    const std::vector<std::string> malformed{"abc",   "5.", ".5",    "0x10",
-                                             "1,000", "-",  endless, "1." + endless};
+    const std::vector<std::string> malformed{"abc",  "5.",   ".5",   "0x10",  "1,000",       "-",
+                                             "1.-5", "1.+5", "1. 5", endless, "1." + endless};
     for (const std::string& text : malformed)
         EXPECT_THAT([&] { BigNumber::Parse(text); },
                     ThrowsMessage<std::invalid_argument>("Could not parse " + text + " into number."));

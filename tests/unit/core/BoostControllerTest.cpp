@@ -57,3 +57,21 @@ TEST_F(BoostControllerTest, TheLatestEndingBoostIsTimedAndOnATieTheFirstStored)
     boosts.SetBoost(4, 2, 1h, start + 1min);
     EXPECT_EQ(boosts.LatestEndingBoost(), (Boost{9, 2, TimeSpan::min(), start + 2min}));
 }
+
+TEST_F(BoostControllerTest, AClockSetBackLeavesNoBoostMoreThanItsWholeRun)
+{
+    FreeBoost kind(7, 2, 5min);
+    boosts.StartOrExtendBoost(kind);
+    boosts.SetBoost(8, 3, std::nullopt, std::nullopt);
+    clock.Advance(3min);
+
+    clock.Advance(-1h);
+    EXPECT_EQ(boosts.LatestEndingBoost(), (Boost{7, 2, 5min, clock.UtcNow() + 5min}));
+    clock.Advance(5min);
+    EXPECT_EQ(boosts.CombinedBoost(), 3);
+
+    // It stays held once the clock is right again, and extending it does not bring the lost hour back.
+    clock.Advance(-5min);
+    boosts.StartOrExtendBoost(kind);
+    EXPECT_EQ(boosts.TryGetBoost(7), (Boost{7, 2, 10min, clock.UtcNow() + 10min}));
+}

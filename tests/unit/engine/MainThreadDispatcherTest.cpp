@@ -37,3 +37,19 @@ TEST(MainThreadDispatcher, NestedErrorsAreLoggedAsOneFlatEntry)
     ASSERT_EQ(log.Lines().size(), 1U);
     EXPECT_EQ(log.Lines()[0].text, "Failed.one \n std::range_error\ntwo \n std::logic_error\n");
 }
+
+TEST(MainThreadDispatcher, AnAwaitedActionHandsItsErrorToWhoeverWaits)
+{
+    const Log::Recorder log;
+    MainThreadDispatcher dispatcher;
+    bool ran = false;
+    std::future<void> done = dispatcher.EnqueueAsync([&] { ran = true; });
+    std::future<void> failed = dispatcher.EnqueueAsync([] { throw std::runtime_error("Lost."); });
+    EXPECT_EQ(done.wait_for(std::chrono::seconds(0)), std::future_status::timeout);
+
+    dispatcher.RunQueued();
+    EXPECT_TRUE(ran);
+    EXPECT_NO_THROW(done.get());
+    EXPECT_THROW(failed.get(), std::runtime_error);
+    EXPECT_TRUE(log.Lines().empty());
+}

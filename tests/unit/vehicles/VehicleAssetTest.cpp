@@ -71,6 +71,9 @@ TEST(VehicleAsset, RefusesAHostileFile)
 {
     ASSERT_EQ(VehicleAsset::Parse(Tampered("/scenes/0/extras/type", "7")).type, 7);
     const std::pair<std::string, std::string> changes[] = {
+        {"/scenes/0/extras/type", "0"},
+        {"/scenes/0/extras/type", "11"},
+        {"/scenes/0/extras/type", "99"},
         {"/scenes/0/nodes/0", "99"},
         {"/meshes/0/primitives/0/attributes/POSITION", "9999"},
         {"/meshes/0/primitives/0/indices", "9999"},
