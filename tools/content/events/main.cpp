@@ -43,8 +43,13 @@ try {
     fs::current_path(argv[2]);
     const fs::path published = "host/Events";
     fs::create_directories(published);
-    for (const fs::path& drawing : fs::directory_iterator(content / "events"))
-        Draw(drawing, published / drawing.filename().replace_extension("png"));
+    // A drawing is published as a PNG, unless its name carries another format: "camo.jpg.svg".
+    for (const fs::path& drawing : fs::directory_iterator(content / "events")) {
+        fs::path name = drawing.stem();
+        if (!name.has_extension())
+            name += ".png";
+        Draw(drawing, published / name);
+    }
 } catch (const std::exception& fault) {
     std::cerr << fault.what() << '\n';
     return 1;
