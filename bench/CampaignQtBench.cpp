@@ -1,9 +1,5 @@
-#include "../tests/support/TemporaryFolder.h"
 #include "Budget.h"
-#include "MakeApplication.h"
-#include "app/GameSettings.h"
-#include "playtest/Player.h"
-#include "workshop/save/SaveKeys.h"
+#include "LiveGame.h"
 
 #include <unistd.h>
 
@@ -19,44 +15,24 @@ double ResidentMegabytes()
     return static_cast<double>(resident * getpagesize()) / 1e6;
 }
 
-std::unique_ptr<DataFolder> VeteransFolder(const std::filesystem::path& path)
-{
-    using namespace SaveKeys;
-    SettingsStore store(path);
-    store.SetInt(TUTORIAL_STEP, 4);
-    store.SetInt(CAMPAIGN_TUTORIAL, 8);
-    // A sale in the far future keeps the offers away.
-    store.SetString(STARTER_PACK, "False;700000000000000000");
-    store.SetInt(CAMPAIGN_PROGRESS, 30);
-    store.SetInt(CAMPAIGN_SELECTED_LEVEL, 25);
-    store.SetString(OPEN_VEHICLES, "1,2,3,4,5,6,7,8,9");
-    store.SetString(GetVehicleBuildPartsKey(VehicleType::PANZER1), "1000,2000,500");
-    store.SetString(GetVehicleUpgradesKey(VehicleType::PANZER1), "0,0,0");
-    store.Flush();
-    return std::make_unique<DataFolder>(path);
-}
-
 // The whole game, with nine vehicles in a level that they have already won, which saves in every frame.
 struct CompletedLevel {
     CompletedLevel()
     {
-        player.WaitUntilLoaded();
-        player.Tap(player.Find("UIVehicleSelect/closeButton"));
         player.Tap(player.Find("OpenCampaign"));
         player.Wait(5s);
     }
 
-    bool IsFighting() { return player.Find("UIBattle").isVisible(); }
+    bool IsFighting() { return player.Find("UIBattle").isVisible() && LiveGame::IsLive(); }
 
-    TemporaryFolder folder;
-    ManualClock clock;
-    Game game{{clock, 1, VeteransFolder(folder.path), DefaultSettings()}};
-    Player player{game.engine, clock};
+    LiveGame live;
+    ManualClock& clock = live.clock;
+    Game& game = *live.game;
+    Player& player = *live.player;
 };
 
 void Frame(benchmark::State& state)
 {
-    MakeApplication();
     CompletedLevel level;
     for (auto _ : state) {
         level.clock.Advance(Player::DEFAULT_FRAME_LENGTH);
@@ -68,7 +44,6 @@ void Frame(benchmark::State& state)
 
 void Hour(benchmark::State& state)
 {
-    MakeApplication();
     for (auto _ : state) {
         CompletedLevel level;
         level.player.frameLength = 250ms;

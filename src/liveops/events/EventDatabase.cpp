@@ -237,14 +237,17 @@ void EventDatabase::SaveDevice(EventState state)
         return;
     Engine::Get().worker.Post([state = std::move(state), file = GetEventSaveFilePath(),
                                cipher = DatabaseManager::Cipher(), latest = latestSave,
-                               number = ++*latestSave] {
+                               number = ++*latestSave, written = writtenSave] {
         if (number != *latest)
             return;
         try {
-            const std::string text = cipher.Crypt(CloudJson::Dump(state.ToJson(), true));
-            // A completed level saves in every frame, which must not wear the disk.
-            if (Files::Read(file) != text)
-                Files::Replace(file, text);
+            // A completed level saves in every frame, which must neither wear the disk nor keep the worker
+            // enciphering the same text.
+            std::string text = CloudJson::Dump(state.ToJson(), true);
+            if (text == *written)
+                return;
+            Files::Replace(file, cipher.Crypt(text));
+            *written = std::move(text);
         } catch (const std::exception& error) {
             Log::Error(fmt::format("[EVENTS] Error saving to device: {}", error.what()));
         }
@@ -265,6 +268,7 @@ void EventDatabase::LoadDevice(StateCallback callback)
 {
     // A save that follows must not overtake one that this load waits for.
     latestSave = std::make_shared<std::atomic<int>>();
+    writtenSave = std::make_shared<std::string>();
     Engine& engine = Engine::Get();
     engine.worker.Post([&dispatcher = engine.dispatcher, file = GetEventSaveFilePath(),
                         cipher = DatabaseManager::Cipher(), callback = std::move(callback)] {

@@ -49,5 +49,7 @@ private:
 
     // The number of the latest save. Those that it has overtaken in the worker's queue need not be written.
     std::shared_ptr<std::atomic<int>> latestSave = std::make_shared<std::atomic<int>>();
+    // The text that the worker last wrote to the device, before enciphering. Only the worker touches it.
+    std::shared_ptr<std::string> writtenSave = std::make_shared<std::string>();
     bool isSaveCacheCleared = false;
 };

@@ -202,19 +202,21 @@ void SaveData::Save()
     if (EventStateLink* eventState = CurrentEventState())
         Log::Attempt([&] { eventState->SaveEventState(); });
 
-    FlushIfDue();
+    const bool isDue = FlushIfDue();
     timeToNextSave = SAVE_INTERVAL;
-    if (!wasUnreadable)
+    // The cloud's copy follows the disk's, or a signed-in player would upload in every frame.
+    if (isDue && !wasUnreadable)
         Scene::Use<RemoteSaveKeystore>().SaveToCloud();
 }
 
 // Some callers save in every frame; a new time alone is not worth the disk's wear that often.
-void SaveData::FlushIfDue()
+bool SaveData::FlushIfDue()
 {
     if (!Store().HasChangesBesides(TIME) && std::chrono::abs(Now() - lastFlush) < FromSeconds(SAVE_INTERVAL))
-        return;
+        return false;
     Store().Flush();
     lastFlush = Now();
+    return true;
 }
 
 void SaveData::DeleteOfflineProductionPrefs()

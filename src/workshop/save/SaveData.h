@@ -52,7 +52,8 @@ private:
 
     void FinishLoad(const std::vector<SaveFault>& faults);
     void DiscardUnreadableSave(const std::vector<SaveFault>& faults);
-    void FlushIfDue();
+    // Says whether it was due.
+    bool FlushIfDue();
 
     std::optional<DateTime> lastTimeOffline;
     DateTime pausedSince;
