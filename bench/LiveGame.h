@@ -36,6 +36,8 @@ public:
     // Ends the run in order, as quitting does, so that the folder can serve another.
     void Quit()
     {
+        if (!game)
+            return;
         game->engine.Quit();
         player.reset();
         game.reset();

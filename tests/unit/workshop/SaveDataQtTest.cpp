@@ -263,6 +263,13 @@ TEST_F(Save, ANewTimeAloneReachesTheDiskAndTheCloudOnceASecond)
     EXPECT_TRUE(savesAfter(600ms));
     CrystalsController::Instance()->SetCrystals(1);
     EXPECT_TRUE(savesAfter(1ms));
+
+    // The end may not wait.
+    const int uploads = Uploads();
+    clock.Advance(1ms);
+    engine.Quit();
+    EXPECT_EQ(OnDisk()["TIME"], std::to_string(Ticks(clock.UtcNow())));
+    EXPECT_EQ(Uploads(), uploads + 1);
 }
 
 TEST_F(Save, AGameThatEndsWhilePausedHasBeenAwaySinceThePause)
