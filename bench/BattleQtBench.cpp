@@ -150,6 +150,7 @@ const auto WHOLE_FRAME =
     Budget("Battle of 9, 30 and 100 bullets: drawn frame", WholeFrame, 16ms).TimedByHand();
 const auto HOUR = Budget("Hour of battle, and memory gained after 5 minutes", HourOfBattle, 10s)
                       .TimedByHand()
+                      .Repeated(3)
                       .AtMost("KiB", 64);
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "Budget.h"
 #include "LiveGame.h"
+#include "engine/store/Database.h"
 
 #include <unistd.h>
 
@@ -31,6 +32,19 @@ struct CompletedLevel {
     Player& player = *live.player;
 };
 
+// Sees from a connection of its own whether the game has written to a database since the last look.
+class Writes {
+public:
+    explicit Writes(const std::filesystem::path& file) : database(file) { Changed(); }
+
+    bool Changed() { return std::exchange(version, Run("PRAGMA data_version")) != version; }
+    std::string Run(std::string_view sql) { return database.Run(sql).at(0).at(0); }
+
+private:
+    Database database;
+    std::string version;
+};
+
 void Frame(benchmark::State& state)
 {
     CompletedLevel level;
@@ -40,6 +54,25 @@ void Frame(benchmark::State& state)
     }
     if (!level.IsFighting())
         state.SkipWithError("No battle was running.");
+
+    // Then some seconds more, looking after each frame. Coins that the team wins are worth saving at once.
+    Writes settings(level.live.folder.path / SettingsStore::FILE_NAME);
+    Writes cloud(level.live.folder.path / "cloud/cloud.db");
+    constexpr TimeSpan LOOKED_AT = 10s;
+    std::string coins;
+    int settingsWrites = 0;
+    int cloudWrites = 0;
+    for (TimeSpan left = LOOKED_AT; left > TimeSpan::zero(); left -= level.player.frameLength) {
+        level.player.RunFrame();
+        const bool wroteSettings = settings.Changed();
+        const bool wroteCloud = cloud.Changed();
+        if (std::exchange(coins, settings.Run("SELECT value FROM settings WHERE key = 'COINS'")) == coins) {
+            settingsWrites += wroteSettings;
+            cloudWrites += wroteCloud;
+        }
+    }
+    state.counters["settings writes a second"] = settingsWrites / TotalSeconds(LOOKED_AT);
+    state.counters["cloud writes a second"] = cloudWrites / TotalSeconds(LOOKED_AT);
 }
 
 void Hour(benchmark::State& state)
@@ -56,9 +89,14 @@ void Hour(benchmark::State& state)
     }
 }
 
-const auto FRAME = Budget("Game code in a frame of a completed level", Frame, 1500us);
+const auto FRAME = Budget("Game code in a frame of a completed level", Frame, 1500us)
+                       .AtMost("settings writes a second", 1)
+                       .AtMost("cloud writes a second", 1);
+// Simulated by frames of a quarter of a second. Its time is that of the frames and of the work that they leave to
+// other threads, the saving and uploading once a second among them.
 const auto HOUR = Budget("An hour of it, at four frames a second", Hour, 14'400 * 1500us)
                       .AtMost("MB gained after five minutes", 1)
-                      .TimedByHand();
+                      .TimedByHand()
+                      .Repeated(3);
 
 } // namespace
