@@ -2,6 +2,7 @@
 #include "LiveGame.h"
 #include "engine/store/Database.h"
 
+#include <sys/resource.h>
 #include <unistd.h>
 
 #include <fstream>
@@ -14,6 +15,16 @@ double ResidentMegabytes()
     long resident = 0;
     std::ifstream("/proc/self/statm") >> size >> resident;
     return static_cast<double>(resident * getpagesize()) / 1e6;
+}
+
+// Of all threads. In an hour squeezed into seconds, waiting for the disk to keep each second's save would
+// take more of the wall's time than anything the game does.
+Budget::Seconds ProcessorTime()
+{
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    const auto seconds = [](const timeval& time) { return time.tv_sec + time.tv_usec / 1e6; };
+    return Budget::Seconds(seconds(usage.ru_utime) + seconds(usage.ru_stime));
 }
 
 // The whole game, with nine vehicles in a level that they have already won, which saves in every frame.
@@ -80,21 +91,25 @@ void Hour(benchmark::State& state)
     for (auto _ : state) {
         CompletedLevel level;
         level.player.frameLength = 250ms;
-        const auto start = std::chrono::steady_clock::now();
+        // As in real play, and without the time that waiting for it would spend.
+        level.player.waitsForBackground = false;
+        const Budget::Seconds start = ProcessorTime();
         level.player.Wait(5min);
         const double settled = ResidentMegabytes();
         level.player.Wait(55min);
+        level.player.waitsForBackground = true;
+        level.player.RunFrame();
         state.counters["MB gained after five minutes"] = ResidentMegabytes() - settled;
-        state.SetIterationTime(Budget::Seconds(std::chrono::steady_clock::now() - start).count());
+        state.SetIterationTime((ProcessorTime() - start).count());
     }
 }
 
 const auto FRAME = Budget("Game code in a frame of a completed level", Frame, 1500us)
                        .AtMost("settings writes a second", 1)
                        .AtMost("cloud writes a second", 1);
-// Simulated by frames of a quarter of a second. Its time is that of the frames and of the work that they leave to
-// other threads, the saving and uploading once a second among them.
-const auto HOUR = Budget("An hour of it, at four frames a second", Hour, 14'400 * 1500us)
+// Simulated by frames of a quarter of a second. Its time is the processor's, for the frames and for the work
+// that they leave to other threads, the saving and uploading once a second among them.
+const auto HOUR = Budget("An hour of it, at four frames a second: processor", Hour, 14'400 * 1500us)
                       .AtMost("MB gained after five minutes", 1)
                       .TimedByHand()
                       .Repeated(3);
