@@ -198,12 +198,13 @@ void SaveData::Save(Urgency urgency)
     const DateTime time = Engine::Get().IsPaused() ? pausedSince : Now();
     const CampaignVisitPay visitPay(game.state.campaign, time);
     writer.SaveMainPrefs(time);
+    // At once, for a purchase in the event; its writer keeps a state that has not changed off the disk.
+    if (EventStateLink* eventState = CurrentEventState())
+        Log::Attempt([&] { eventState->SaveEventState(); });
     timeToNextSave = SAVE_INTERVAL;
     if (urgency == Urgency::ONCE_A_SECOND && !IsFlushDue())
         return;
 
-    if (EventStateLink* eventState = CurrentEventState())
-        Log::Attempt([&] { eventState->SaveEventState(); });
     Store().Flush();
     lastFlush = Now();
     if (!wasUnreadable)
