@@ -1,11 +1,8 @@
-#include "../tests/support/TemporaryFolder.h"
 #include "../tests/unit/campaign/CampaignFixture.h"
 #include "Budget.h"
-#include "MakeApplication.h"
-#include "app/GameSettings.h"
+#include "LiveGame.h"
 #include "campaign/field/UIBattle.h"
 #include "engine/files/Files.h"
-#include "playtest/Player.h"
 
 #include <malloc.h>
 
@@ -81,11 +78,9 @@ private:
 // Gives the median of many frames.
 void MeasureFrames(benchmark::State& state, bool withRendering)
 {
-    MakeApplication();
-    const TemporaryFolder folder;
-    ManualClock clock;
-    Engine engine({clock, 1, std::make_unique<DataFolder>(folder.path), DefaultSettings()});
-    Player player(engine, clock);
+    LiveGame live;
+    Engine& engine = live.game->engine;
+    Player& player = *live.player;
     Crowd crowd("9AH");
     crowd.Muster();
     QQmlComponent view(&engine.qml);
@@ -150,6 +145,7 @@ const auto WHOLE_FRAME =
     Budget("Battle of 9, 30 and 100 bullets: drawn frame", WholeFrame, 16ms).TimedByHand();
 const auto HOUR = Budget("Hour of battle, and memory gained after 5 minutes", HourOfBattle, 10s)
                       .TimedByHand()
+                      .Repeated(3)
                       .AtMost("KiB", 64);
 
 } // namespace

@@ -82,6 +82,12 @@ Budget& Budget::AtMost(std::string counter, double limit)
     return *this;
 }
 
+Budget& Budget::Repeated(int times)
+{
+    registered->Repetitions(times);
+    return *this;
+}
+
 Budget& Budget::TimedByHand()
 {
     registered->UseManualTime()->Iterations(1);

@@ -23,6 +23,8 @@ public:
     Budget& AtMost(std::string counter, double limit);
     // For slow work that times itself with State::SetIterationTime: one iteration in each repetition.
     Budget& TimedByHand();
+    // For the slowest, which would keep `make bench` busy for minutes: fewer than the usual nine repetitions.
+    Budget& Repeated(int times);
 
 private:
     std::string name;

@@ -1,8 +1,5 @@
-#include "../tests/support/TemporaryFolder.h"
 #include "Budget.h"
-#include "MakeApplication.h"
-#include "app/GameSettings.h"
-#include "playtest/Player.h"
+#include "LiveGame.h"
 #include "workshop/save/SaveData.h"
 #include "workshop/save/SavedGame.h"
 
@@ -21,21 +18,22 @@ void BuildEverything(const SavedGame& game)
     game.CalculateCashProduction();
 }
 
-// The balance changes each time, so that every save reaches the disk.
+// The balance changes each time, so that every save reaches the disk. Between saves, as between those of real
+// play, the worker finishes writing the event's state and uploading.
 void WholeSave(benchmark::State& state)
 {
-    MakeApplication();
-    const TemporaryFolder folder;
-    ManualClock clock;
-    Game game({clock, 1, std::make_unique<DataFolder>(folder.path), DefaultSettings()});
-    Player(game.engine, clock).WaitUntilLoaded();
+    LiveGame live;
     const SavedGame saved = SavedGame::Find();
     BuildEverything(saved);
 
     for (auto _ : state) {
-        clock.Advance(1s);
+        live.clock.Advance(1s);
         saved.cash.Add(saved.cash.BaseProduction);
         SaveData::Instance()->Save();
+        state.PauseTiming();
+        while (!live.game->engine.background.IsIdle())
+            QCoreApplication::processEvents();
+        state.ResumeTiming();
     }
 }
 

@@ -1,13 +1,9 @@
 #include "Budget.h"
-#include "MakeApplication.h"
-#include "app/GameSettings.h"
+#include "LiveGame.h"
 #include "engine/loading/UILoadingPanel.h"
-#include "playtest/Player.h"
 #include "vehicles/loading/VehicleDownloader.h"
 #include "vehicles/models/VehicleModelsManager.h"
 #include "workshop/camera/NewCameraController.h"
-
-#include <QTemporaryDir>
 
 namespace {
 
@@ -31,11 +27,8 @@ void TurnAroundVehicle(benchmark::State& state, int missingStages)
     MakeApplication();
     if (!qEnvironmentVariableIsSet("DISPLAY"))
         return state.SkipWithError("The 3D view needs a display; use xvfb-run.");
-    const QTemporaryDir folder;
-    ManualClock clock;
-    Game game({clock, 1, std::make_unique<DataFolder>(folder.path().toStdString()), DefaultSettings()});
-    Player player(game.engine, clock);
-    player.WaitUntilLoaded();
+    LiveGame live;
+    Player& player = *live.player;
     ShowLargestVehicle(player, missingStages);
     player.Screenshot();
 
@@ -45,7 +38,7 @@ void TurnAroundVehicle(benchmark::State& state, int missingStages)
             const auto start = Stopwatch::now();
             NewCameraController::Instance()->Orbit({8, 0});
             player.RunFrame();
-            benchmark::DoNotOptimize(game.engine.stage.Window().grabWindow());
+            benchmark::DoNotOptimize(live.game->engine.stage.Window().grabWindow());
             frame = Stopwatch::now() - start;
         }
         std::ranges::sort(frames);

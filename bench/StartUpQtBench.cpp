@@ -1,5 +1,5 @@
-#include "../tests/support/TemporaryFolder.h"
 #include "Budget.h"
+#include "LiveGame.h"
 #include "engine/files/Files.h"
 
 #include <QProcess>
@@ -12,11 +12,15 @@ namespace {
 
 using Stopwatch = std::chrono::steady_clock;
 
+// Without what this process set for its own game.
+const QProcessEnvironment ENVIRONMENT = QProcessEnvironment::systemEnvironment();
+
 // Ends with the object.
 class Program {
 public:
-    Program(const QString& program, const QStringList& arguments)
+    Program(const QString& program, const QStringList& arguments, const QProcessEnvironment& environment)
     {
+        process.setProcessEnvironment(environment);
         process.start(program, arguments);
         if (!process.waitForStarted())
             throw std::runtime_error("Cannot start " + program.toStdString());
@@ -45,12 +49,15 @@ struct Cost {
     double megabytes;
 };
 
-Cost StartGame(const std::filesystem::path& dataFolder)
+Cost StartGame(const std::filesystem::path& dataFolder, const QProcessEnvironment& environment)
 {
     const std::filesystem::path log = dataFolder / "game.log";
     std::filesystem::remove(log);
     const auto start = Stopwatch::now();
-    const Program game(GAME_PROGRAM, {"--data-dir", QString::fromStdString(dataFolder)});
+    const Program game(
+        GAME_PROGRAM,
+        {"--data-dir", QString::fromStdString(dataFolder), "--set", QString("account=") + LiveGame::ACCOUNT},
+        environment);
     while (Files::Read(log).value_or("").find("OnVehicleCreated") == std::string::npos) {
         if (Stopwatch::now() - start > 30s)
             throw std::runtime_error("The game showed no vehicle.");
@@ -62,18 +69,24 @@ Cost StartGame(const std::filesystem::path& dataFolder)
     return {time, PeakResidentMegabytes(game.process)};
 }
 
+// The real program finds its player signed in and in an event that began today, as the first run left them.
 void StartUp(benchmark::State& state)
 try {
-    Program display("Xvfb", {"-displayfd", "1", "-screen", "0", "1600x1200x24", "-nolisten", "tcp"});
-    display.process.waitForReadyRead();
-    qputenv("DISPLAY", ':' + display.process.readLine().trimmed());
-    qputenv("QT_QPA_PLATFORM", "xcb");
+    static LiveGame firstRun(SystemClock().UtcNow());
+    firstRun.Quit();
 
-    static const TemporaryFolder dataFolder;
-    if (std::filesystem::is_empty(dataFolder.path))
-        StartGame(dataFolder.path);
+    QProcessEnvironment environment = ENVIRONMENT;
+    Program display("Xvfb", {"-displayfd", "1", "-screen", "0", "1600x1200x24", "-nolisten", "tcp"},
+                    environment);
+    display.process.waitForReadyRead();
+    environment.insert("DISPLAY", ':' + display.process.readLine().trimmed());
+    environment.insert("QT_QPA_PLATFORM", "xcb");
+
     for (auto _ : state) {
-        const Cost cost = StartGame(dataFolder.path);
+        const Cost cost = StartGame(firstRun.folder.path, environment);
+        const std::string log = Files::Read(firstRun.folder.path / "game.log").value_or("");
+        if (log.find("Signed in") == std::string::npos || log.find("Fetching event") == std::string::npos)
+            return state.SkipWithError("The player was not signed in, or found no event.");
         state.SetIterationTime(cost.time.count());
         state.counters["MB"] = cost.megabytes;
     }

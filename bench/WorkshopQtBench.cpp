@@ -1,12 +1,8 @@
 #include "Budget.h"
-#include "MakeApplication.h"
-#include "app/GameSettings.h"
-#include "playtest/Player.h"
+#include "LiveGame.h"
 #include "vehicles/look/ProgressController.h"
 #include "workshop/economy/CurrencyController.h"
 #include "workshop/screen/MainUI.h"
-
-#include <QTemporaryDir>
 
 namespace {
 
@@ -22,12 +18,8 @@ void OfferAllPartsInMaxMode()
 
 void RunFrames(benchmark::State& state, const BigNumber& incomePerFrame)
 {
-    MakeApplication();
-    const QTemporaryDir folder;
-    ManualClock clock;
-    Game game({clock, 1, std::make_unique<DataFolder>(folder.path().toStdString()), DefaultSettings()});
-    Player player(game.engine, clock);
-    player.WaitUntilLoaded();
+    LiveGame live;
+    Player& player = *live.player;
     OfferAllPartsInMaxMode();
     player.Wait(2s);
     if (*MainUI::Instance()->buildShop->buyAmountText != "MAX" ||
@@ -37,9 +29,11 @@ void RunFrames(benchmark::State& state, const BigNumber& incomePerFrame)
     Currency& cash = CurrencyController::Instance()->Cash();
     for (auto _ : state) {
         cash.Add(incomePerFrame);
-        clock.Advance(player.frameLength);
-        game.engine.RunFrame(player.frameLength);
+        live.clock.Advance(player.frameLength);
+        live.game->engine.RunFrame(player.frameLength);
     }
+    if (!LiveGame::IsLive())
+        state.SkipWithError("The event or the sign-in has ended.");
 }
 
 const auto IDLE = Budget(

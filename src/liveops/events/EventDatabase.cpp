@@ -256,20 +256,22 @@ void EventDatabase::SaveDevice(const EventState& state)
 {
     if (isSaveCacheCleared)
         return;
-    const StringEncryption cipher = DatabaseManager::Cipher();
+    // A completed level saves in every frame, which must neither wear the disk nor keep enciphering the same
+    // text.
     const auto json = state.ToJson();
-    if (!Log::Attempt(
-            [&] { Engine::Get().store.SetString(SAVE_COPY_KEY, cipher.Crypt(CloudJson::Dump(json))); }))
+    std::string text = CloudJson::Dump(json);
+    if (text == writtenSave)
         return;
+    const StringEncryption cipher = DatabaseManager::Cipher();
+    if (!Log::Attempt([&] { Engine::Get().store.SetString(SAVE_COPY_KEY, cipher.Crypt(text)); }))
+        return;
+    writtenSave = std::move(text);
     Engine::Get().worker.Post(
         [json, file = GetEventSaveFilePath(), cipher, latest = latestSave, number = ++*latestSave] {
             if (number != *latest)
                 return;
             try {
-                const std::string text = cipher.Crypt(CloudJson::Dump(json, true));
-                // A completed level saves in every frame, which must not wear the disk.
-                if (Files::Read(file) != text)
-                    Files::Replace(file, text);
+                Files::Replace(file, cipher.Crypt(CloudJson::Dump(json, true)));
             } catch (const std::exception& error) {
                 Log::Error(fmt::format("[EVENTS] Error saving to device: {}", error.what()));
             }
@@ -290,6 +292,7 @@ void EventDatabase::LoadDevice(StateCallback callback)
 {
     // A save that follows must not overtake one that this load waits for.
     latestSave = std::make_shared<std::atomic<int>>();
+    writtenSave.clear();
     Engine& engine = Engine::Get();
     // In a later frame all the same, as from the file.
     if (auto copy = ReadSaveCopy(DatabaseManager::Cipher())) {

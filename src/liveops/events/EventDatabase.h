@@ -52,5 +52,7 @@ private:
 
     // The number of the latest save. Those that it has overtaken in the worker's queue need not be written.
     std::shared_ptr<std::atomic<int>> latestSave = std::make_shared<std::atomic<int>>();
+    // The state that was last saved, before enciphering.
+    std::string writtenSave;
     bool isSaveCacheCleared = false;
 };

@@ -98,7 +98,7 @@ void SaveData::SavePlayerPref(std::string_view key, std::string_view value)
 void SaveData::OnCreate()
 {
     Listen(Engine::Get().OnPaused, &SaveData::OnPaused);
-    Listen(Engine::Get().OnQuit, &SaveData::Save);
+    Listen(Engine::Get().OnQuit, [this] { Save(Urgency::NOW); });
 }
 
 void SaveData::OnFrame()
@@ -112,8 +112,7 @@ void SaveData::OnFrame()
 void SaveData::OnPaused(DateTime since)
 {
     pausedSince = since;
-    Save();
-    Store().Flush();
+    Save(Urgency::NOW);
 }
 
 void SaveData::TryLoadPrefs(std::function<void()> onFinished)
@@ -187,7 +186,7 @@ void SaveData::ResetToDefaults()
         eventState->ResetEventState();
 }
 
-void SaveData::Save()
+void SaveData::Save(Urgency urgency)
 {
     if (!prefsLoaded)
         return;
@@ -199,22 +198,25 @@ void SaveData::Save()
     const DateTime time = Engine::Get().IsPaused() ? pausedSince : Now();
     const CampaignVisitPay visitPay(game.state.campaign, time);
     writer.SaveMainPrefs(time);
+    // At once, for a purchase in the event; its writer keeps a state that has not changed off the disk.
     if (EventStateLink* eventState = CurrentEventState())
         Log::Attempt([&] { eventState->SaveEventState(); });
-
-    FlushIfDue();
     timeToNextSave = SAVE_INTERVAL;
+    if (urgency == Urgency::ONCE_A_SECOND && !IsFlushDue())
+        return;
+
+    Store().Flush();
+    lastFlush = Now();
     if (!wasUnreadable)
         Scene::Use<RemoteSaveKeystore>().SaveToCloud();
 }
 
-// Some callers save in every frame; a new time alone is not worth the disk's wear that often.
-void SaveData::FlushIfDue()
+// Some callers save in every frame. A new time alone, and the pay for it that a campaign visit holds, are
+// worth the wear of the disk and the traffic to the cloud only once a second.
+bool SaveData::IsFlushDue() const
 {
-    if (!Store().HasChangesBesides(TIME) && std::chrono::abs(Now() - lastFlush) < FromSeconds(SAVE_INTERVAL))
-        return;
-    Store().Flush();
-    lastFlush = Now();
+    return Store().HasChangesBesides(TIME) ||
+           std::chrono::abs(Now() - lastFlush) >= FromSeconds(SAVE_INTERVAL);
 }
 
 void SaveData::DeleteOfflineProductionPrefs()

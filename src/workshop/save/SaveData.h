@@ -29,8 +29,15 @@ public:
     // until the next load has finished.
     void ResetToDefaults();
 
+    enum class Urgency {
+        // A save that changes nothing but the time reaches the disk and the cloud once a second.
+        ONCE_A_SECOND,
+        // Before a pause or the end, which may come without notice.
+        NOW,
+    };
+
     // Does nothing before a load has finished.
-    void Save();
+    void Save(Urgency urgency = Urgency::ONCE_A_SECOND);
 
     // For a prestige.
     void DeleteOfflineProductionPrefs();
@@ -52,7 +59,7 @@ private:
 
     void FinishLoad(const std::vector<SaveFault>& faults);
     void DiscardUnreadableSave(const std::vector<SaveFault>& faults);
-    void FlushIfDue();
+    bool IsFlushDue() const;
 
     std::optional<DateTime> lastTimeOffline;
     DateTime pausedSince;

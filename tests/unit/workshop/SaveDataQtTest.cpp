@@ -246,19 +246,30 @@ TEST_F(Save, RunsEverySecondOnceLoadedAndNotWhileSwitchedOff)
     EXPECT_EQ(Uploads(), 4);
 }
 
-TEST_F(Save, ANewTimeAloneReachesTheDiskOnceASecond)
+// The cloud's copy goes with the disk's, so a level that saves in every frame uploads once a second too.
+TEST_F(Save, ANewTimeAloneReachesTheDiskAndTheCloudOnceASecond)
 {
     save->TryLoadPrefs({});
     save->Save();
     const auto savesAfter = [&](TimeSpan span) {
+        const int uploads = Uploads();
         clock.Advance(span);
         save->Save();
-        return OnDisk()["TIME"] == std::to_string(Ticks(clock.UtcNow()));
+        const bool onDisk = OnDisk()["TIME"] == std::to_string(Ticks(clock.UtcNow()));
+        EXPECT_EQ(Uploads() - uploads, onDisk ? 1 : 0);
+        return onDisk;
     };
     EXPECT_FALSE(savesAfter(600ms));
     EXPECT_TRUE(savesAfter(600ms));
     CrystalsController::Instance()->SetCrystals(1);
     EXPECT_TRUE(savesAfter(1ms));
+
+    // The end may not wait.
+    const int uploads = Uploads();
+    clock.Advance(1ms);
+    engine.Quit();
+    EXPECT_EQ(OnDisk()["TIME"], std::to_string(Ticks(clock.UtcNow())));
+    EXPECT_EQ(Uploads(), uploads + 1);
 }
 
 TEST_F(Save, AGameThatEndsWhilePausedHasBeenAwaySinceThePause)
