@@ -1,7 +1,9 @@
 #pragma once
 
 #include "engine/log/Log.h"
+#include "services/cloud/CloudJson.h"
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
@@ -76,6 +78,28 @@ auto TryRead(Read&& read) -> std::optional<decltype(read())>
     std::optional<decltype(read())> value;
     Accepts([&] { value.emplace(read()); });
     return value;
+}
+
+// Documents that hold the same values. A decimal keeps its trailing zeros in a document that the game
+// writes, and loses them in one read back from the cloud, where it travels as a plain number.
+inline bool SameValues(const CloudJson::Json& a, const CloudJson::Json& b)
+{
+    if (a.is_binary() && b.is_binary()) {
+        const auto number = [](const CloudJson::Json& json) {
+            return Decimal::Parse(std::string(json.get_binary().begin(), json.get_binary().end()));
+        };
+        return number(a) == number(b);
+    }
+    if (a.type() != b.type() || a.size() != b.size())
+        return false;
+    if (a.is_object())
+        return std::equal(a.items().begin(), a.items().end(), b.items().begin(),
+                          [](const auto& x, const auto& y) {
+                              return x.key() == y.key() && SameValues(x.value(), y.value());
+                          });
+    if (a.is_array())
+        return std::equal(a.begin(), a.end(), b.begin(), SameValues);
+    return a == b;
 }
 
 } // namespace FuzzTarget

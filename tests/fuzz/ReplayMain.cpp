@@ -182,7 +182,7 @@ std::vector<std::string> ReadCorpus(const std::vector<fs::path>& paths)
             for (const auto& entry : fs::recursive_directory_iterator(path))
                 if (entry.is_regular_file())
                     files.push_back(entry.path());
-        } else {
+        } else if (fs::exists(path)) {
             files.push_back(path);
         }
     }
