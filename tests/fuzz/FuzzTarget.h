@@ -22,10 +22,11 @@ inline std::string_view Text(const std::uint8_t* data, std::size_t size)
     return {reinterpret_cast<const char*>(data), size};
 }
 
-// The first byte picks one of several readers; the rest is their input.
+// The first byte picks one of several readers, '@' the first, 'A' the second and so on; the rest is their
+// input.
 struct Choice {
-    Choice(std::string_view bytes)
-        : which(bytes.empty() ? 0 : static_cast<std::uint8_t>(bytes[0])),
+    explicit Choice(std::string_view bytes)
+        : which(bytes.empty() ? 0 : static_cast<std::uint8_t>(bytes[0] - '@')),
           rest(bytes.empty() ? bytes : bytes.substr(1))
     {
     }

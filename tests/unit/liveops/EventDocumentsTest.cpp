@@ -3,6 +3,7 @@
 #include "liveops/events/data/EventState.h"
 #include "services/cloud/CloudJson.h"
 
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 
 namespace {
@@ -29,6 +30,15 @@ TEST(EventDocuments, ASparseDocumentSurvivesItsCache)
     EXPECT_EQ(second.Prize.Boosts.at(0).Multiplier, 2);
     EXPECT_FALSE(second.CanBeUnlockedWith(1'200'000'000'000));
     EXPECT_TRUE(second.CanBeUnlockedWith(1'200'000'000'001));
+}
+
+TEST(EventDocuments, AFractionBeyondTheRangeOfAFloatIsRefused)
+{
+    EXPECT_EQ(ReadEvent(R"({"scene_variables": {"effect_speed": "-3e38"}})").Scene.EffectSpeed, -3e38f);
+    for (const char* speed : {"1e39", R"("-3.5e38")"})
+        EXPECT_THROW(ReadEvent(fmt::format(R"({{"scene_variables": {{"effect_speed": {}}}}})", speed)),
+                     std::invalid_argument)
+            << speed;
 }
 
 TEST(EventDocuments, WhatCannotBePlayedIsRefused)
