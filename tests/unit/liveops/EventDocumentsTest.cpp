@@ -85,4 +85,16 @@ TEST(EventState, KeepsItsStoredForm)
     EXPECT_THROW(EventState::FromJson(CloudJson::Parse(R"({"data_version": 2})")), EventStateVersionError);
 }
 
+TEST(EventState, ReadsOnlySpansThatItCanWriteBack)
+{
+    const auto offlineTime = [](const std::string& span) {
+        return EventState::FromJson(CloudJson::Parse(R"({"data_version": 3, "currency": {"offline_time": ")" +
+                                                     span + R"("}})"))
+            .Currency.OfflineTime;
+    };
+    EXPECT_EQ(offlineTime("-999999.23:59:59.9999999"), -(TimeSpan(1'000'000 * 24h) - TimeSpan(1)));
+    for (const char* span : {"999999.24:00:00", "00:60:00", "00:00:60", "1.2:00:00"})
+        EXPECT_THROW(offlineTime(span), std::invalid_argument) << span;
+}
+
 } // namespace
