@@ -48,7 +48,7 @@ Catalogue Catalogue::Parse(std::string_view text)
     const Json document = Json::parse(text);
     Catalogue catalogue;
     for (const Json& asset : document.at("assets")) {
-        // The library would turn a fraction, or a number past the range of a whole one, into any number at all.
+        // The library would turn a fraction, or a number beyond the range of a whole one, into any number.
         if (!asset.at("size").is_number_integer())
             throw std::invalid_argument("The catalogue gives a size that is no whole number.");
         Entry entry{asset.at("file"), asset.at("size"), asset.at("sha256")};
