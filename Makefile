@@ -1,7 +1,7 @@
 JOBS ?= $(shell nproc)
 BIN := build/release/bin
 
-.PHONY: run build test sanitize bench lint format packages clean
+.PHONY: run build test sanitize fuzz bench lint format packages clean
 
 run: build/release/build.ninja | packages
 	cmake --build --preset release -j $(JOBS) --target marrowfield
@@ -16,6 +16,12 @@ test: build
 sanitize: build/sanitize/build.ninja | packages
 	cmake --build --preset sanitize -j $(JOBS)
 	ctest --preset sanitize -j $(JOBS)
+
+# The long form of the fuzz tests, FUZZ_SECONDS for each reader.
+FUZZ_SECONDS ?= 300
+fuzz: build/fuzz/build.ninja | packages
+	cmake --build --preset fuzz -j $(JOBS)
+	tools/fuzz/run $(FUZZ_SECONDS)
 
 bench: build
 	cmake --build --preset release --target bench

@@ -13,6 +13,9 @@ if(CMAKE_CXX_COMPILER_ID STREQUAL GNU)
     # GCC 12 raises these inside the standard library and Boost on sound code.
     add_compile_options(-Wno-restrict -Wno-maybe-uninitialized -Wno-array-bounds -Wno-stringop-overflow
                         -Wno-stringop-overread)
+elseif(CMAKE_CXX_COMPILER_ID STREQUAL Clang)
+    # Clang 14 calls a capture unused when only an empty pack expansion uses it.
+    add_compile_options(-Wno-unused-lambda-capture)
 endif()
 
 find_program(CCACHE ccache)

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <stdexcept>
 
 namespace {
 
@@ -61,7 +62,12 @@ BigNumber MathUtils::DePrefixBigNumber(std::string_view text)
         const std::string_view prefix = PREFIXES[thousands - 1];
         if (text.ends_with(prefix)) {
             text.remove_suffix(prefix.size());
-            return BigNumber::Parse(text) * BigInteger::PowerOfTen(3 * thousands);
+            BigNumber number = BigNumber::Parse(text) * BigInteger::PowerOfTen(3 * thousands);
+            // The save keeps the plain form, which must be readable too. Raw counts ten-thousandths.
+            static const BigInteger LIMIT = BigInteger::PowerOfTen(BigInteger::MAX_PARSED_DIGITS + 4);
+            if (number.Raw().Abs() >= LIMIT)
+                throw std::invalid_argument("The number has more digits than can be read.");
+            return number;
         }
     }
     return BigNumber::Parse(text);

@@ -148,10 +148,18 @@ Json FromDecimal(const Decimal& number)
 
 Decimal ToDecimal(const Json& json)
 {
+    // A double's text may show digits beyond the 15 that it holds, which are noise.
+    if (json.is_number_float()) {
+        try {
+            return Decimal(json.get<double>());
+        } catch (const std::overflow_error&) {
+            throw std::invalid_argument("Expected a decimal number.");
+        }
+    }
     const std::optional<Decimal> number = Decimal::TryParse(NumberText(json));
     if (!number)
         throw std::invalid_argument("Expected a decimal number.");
-    return json.is_number_float() ? number->Normalized() : *number;
+    return *number;
 }
 
 double ToDouble(const Json& json)

@@ -48,6 +48,9 @@ Catalogue Catalogue::Parse(std::string_view text)
     const Json document = Json::parse(text);
     Catalogue catalogue;
     for (const Json& asset : document.at("assets")) {
+        // The library would turn a fraction, or a number beyond the range of a whole one, into any number.
+        if (!asset.at("size").is_number_integer())
+            throw std::invalid_argument("The catalogue gives a size that is no whole number.");
         Entry entry{asset.at("file"), asset.at("size"), asset.at("sha256")};
         if (!IsSound(entry) || catalogue.Find(entry.Name()))
             throw std::invalid_argument("The catalogue cannot list the file " + entry.file);

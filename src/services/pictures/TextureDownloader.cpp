@@ -9,12 +9,8 @@
 
 #include <fmt/format.h>
 
-namespace {
-
-constexpr int LONGEST_SIDE = 4096;
-
 // Only plain pixel formats are read: an SVG from outside could refer to files on this device.
-QImage Decode(const std::string& bytes)
+QImage TextureDownloader::Decode(const std::string& bytes)
 {
     QByteArray data = QByteArray::fromStdString(bytes);
     QBuffer buffer(&data);
@@ -24,9 +20,11 @@ QImage Decode(const std::string& bytes)
     return std::max(size.width(), size.height()) <= LONGEST_SIDE ? reader.read() : QImage();
 }
 
+namespace {
+
 void SaveTextureToDevice(const std::filesystem::path& file, const std::string& bytes)
 {
-    const QImage image = Decode(bytes);
+    const QImage image = TextureDownloader::Decode(bytes);
     if (image.isNull())
         throw std::runtime_error("It is not a picture");
     QBuffer png;

@@ -3,6 +3,8 @@
 #include "engine/http/Http.h"
 #include "engine/pictures/Picture.h"
 
+#include <QImage>
+
 #include <filesystem>
 
 // Downloads a picture once and keeps it on the device as a PNG.
@@ -20,6 +22,11 @@ public:
     // The same, kept in a file of the caller's choice.
     static void GetRemoteTexture(Http& http, const std::string& url, const std::filesystem::path& file,
                                  Callback callback);
+
+    static constexpr int LONGEST_SIDE = 4096;
+
+    // A PNG or JPEG picture of at most LONGEST_SIDE pixels a side; a null image for anything else.
+    static QImage Decode(const std::string& bytes);
 
 private:
     Http& http;

@@ -59,6 +59,15 @@ TEST(SuffixForm, ReadsBackEverySuffix)
         EXPECT_THROW(DePrefixBigNumber(text), std::invalid_argument) << text;
 }
 
+TEST(SuffixForm, ReadsOnlyWhatItsPlainFormCanBeReadBackFrom)
+{
+    // "ZZ" adds 2,040 digits to the 10,000 that a plain form may have.
+    const BigNumber longest = DePrefixBigNumber(std::string(7'960, '9') + "ZZ");
+    EXPECT_EQ(BigNumber::Parse(longest.ToString()), longest);
+    for (const std::string& text : {std::string(7'961, '9') + "ZZ", '-' + std::string(7'961, '9') + ".5ZZ"})
+        EXPECT_THROW(DePrefixBigNumber(text), std::invalid_argument);
+}
+
 TEST(TimeText, DropsSmallUnitsFromLongSpans)
 {
     const std::pair<TimeSpan, const char*> cases[] = {

@@ -3,6 +3,7 @@
 #include "liveops/events/data/EventState.h"
 #include "services/cloud/CloudJson.h"
 
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 
 namespace {
@@ -29,6 +30,15 @@ TEST(EventDocuments, ASparseDocumentSurvivesItsCache)
     EXPECT_EQ(second.Prize.Boosts.at(0).Multiplier, 2);
     EXPECT_FALSE(second.CanBeUnlockedWith(1'200'000'000'000));
     EXPECT_TRUE(second.CanBeUnlockedWith(1'200'000'000'001));
+}
+
+TEST(EventDocuments, AFractionBeyondTheRangeOfAFloatIsRefused)
+{
+    EXPECT_EQ(ReadEvent(R"({"scene_variables": {"effect_speed": "-3e38"}})").Scene.EffectSpeed, -3e38f);
+    for (const char* speed : {"1e39", R"("-3.5e38")"})
+        EXPECT_THROW(ReadEvent(fmt::format(R"({{"scene_variables": {{"effect_speed": {}}}}})", speed)),
+                     std::invalid_argument)
+            << speed;
 }
 
 TEST(EventDocuments, WhatCannotBePlayedIsRefused)
@@ -75,6 +85,18 @@ TEST(EventState, KeepsItsStoredForm)
         EXPECT_NE(text.find(expected), std::string::npos) << text;
     EXPECT_EQ(CloudJson::Dump(EventState::FromJson(CloudJson::Parse(text)).ToJson()), text);
     EXPECT_THROW(EventState::FromJson(CloudJson::Parse(R"({"data_version": 2})")), EventStateVersionError);
+}
+
+TEST(EventState, ReadsOnlySpansThatItCanWriteBack)
+{
+    const auto offlineTime = [](const std::string& span) {
+        return EventState::FromJson(CloudJson::Parse(R"({"data_version": 3, "currency": {"offline_time": ")" +
+                                                     span + R"("}})"))
+            .Currency.OfflineTime;
+    };
+    EXPECT_EQ(offlineTime("-999999.23:59:59.9999999"), -(TimeSpan(1'000'000 * 24h) - TimeSpan(1)));
+    for (const char* span : {"999999.24:00:00", "00:60:00", "00:00:60", "1.2:00:00"})
+        EXPECT_THROW(offlineTime(span), std::invalid_argument) << span;
 }
 
 } // namespace

@@ -39,6 +39,15 @@ TEST(Offers, TheHistoryKeepsEveryDigitAndTheEntriesOfWithdrawnOffers)
     EXPECT_EQ(CloudJson::Dump(UserOfferHistoryModel::FromData(history).ToJson()), text);
 }
 
+TEST(Offers, AnAmountThatTheCloudSendsAsADoubleKeepsItsDigits)
+{
+    const auto offers = ReadOffers(THREE_OFFERS);
+    const UserOfferHistory history = ReadHistory(R"({"offers":[{"cash":44.001023,"coins":1.5e3}]})", offers);
+    EXPECT_EQ(history.Offers.at(0).Cash.ToString(), "44.001023");
+    EXPECT_EQ(history.Offers.at(0).Coins.ToString(), "1500");
+    EXPECT_THROW(ReadHistory(R"({"offers":[{"cash":1e40}]})", offers), std::invalid_argument);
+}
+
 TEST(Offers, OnlyAnOfferThatHasNotHadItsTurnIsChosen)
 {
     const auto container = ReadOffers(THREE_OFFERS);

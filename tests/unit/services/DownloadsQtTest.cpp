@@ -141,7 +141,9 @@ TEST_F(Downloads, ABadCatalogueOffersNothing)
          {std::string("<html>"), std::string(R"({"assets": [7]})"),
           Catalogue{{{"Tank./../../save", 13, digest}}}.Write(),
           Catalogue{{{"Tank.txt", 13, "/../save"}}}.Write(),
-          Catalogue{{{"Tank.txt", Catalogue::MAX_ASSET_BYTES + 1, digest}}}.Write()}) {
+          Catalogue{{{"Tank.txt", Catalogue::MAX_ASSET_BYTES + 1, digest}}}.Write(),
+          R"({"assets": [{"file": "Tank.txt", "size": 13.5, "sha256": ")" + digest + R"("}]})",
+          R"({"assets": [{"file": "Tank.txt", "size": 1e30, "sha256": ")" + digest + R"("}]})"}) {
         host.answers["/catalogue.json"] = {bad};
         EXPECT_EQ(Size(), "failed Tank") << bad;
     }

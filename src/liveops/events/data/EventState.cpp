@@ -28,6 +28,9 @@ struct JsonRecord::Text<TimeSpan> {
         if (!std::regex_match(text, parts, FORM))
             throw std::invalid_argument("Not a time span: " + text);
         const auto number = [&](int group) { return std::stoll("0" + parts.str(group)); };
+        // Past these, the span would be written with more days than can be read back.
+        if (number(3) > 23 || number(4) > 59 || number(5) > 59)
+            throw std::invalid_argument("Not a time span: " + text);
         std::string fraction = parts.str(6);
         fraction.resize(7, '0');
         const TimeSpan length = number(2) * 24h + number(3) * 1h + number(4) * 1min + number(5) * 1s +

@@ -4,6 +4,8 @@
 #include "core/numbers/SecondsEpochConverter.h"
 #include "services/cloud/CloudJson.h"
 
+#include <cmath>
+#include <limits>
 #include <map>
 #include <stdexcept>
 
@@ -46,7 +48,11 @@ void Read(const Json& json, Value& value)
     } else if constexpr (std::integral<Value>) {
         value = static_cast<Value>(CloudJson::ToInt64(json));
     } else if constexpr (std::same_as<Value, float>) {
-        value = static_cast<float>(CloudJson::ToDouble(json));
+        const double number = CloudJson::ToDouble(json);
+        // Beyond the range of a float, the conversion is undefined.
+        if (std::abs(number) > std::numeric_limits<float>::max())
+            throw std::invalid_argument("The number is too large.");
+        value = static_cast<float>(number);
     } else if constexpr (std::same_as<Value, Decimal>) {
         value = CloudJson::ToDecimal(json);
     } else if constexpr (std::same_as<Value, BigNumber>) {
