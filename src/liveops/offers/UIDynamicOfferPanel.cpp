@@ -4,6 +4,7 @@
 #include "engine/Engine.h"
 #include "liveops/offers/OffersManager.h"
 #include "workshop/economy/CurrencyController.h"
+#include "workshop/save/SaveData.h"
 
 #include <cmath>
 
@@ -109,6 +110,8 @@ void UIDynamicOfferPanel::PurchaseCompleted()
     OnBuy.Raise(entry);
     Hide();
     offers.OfferPurchased(entry);
+    // The history now says bought, so the contents must not wait for the next save.
+    SaveData::Instance()->Save();
     Log::Info("[OFFERS PURCHASED]");
 }
 
