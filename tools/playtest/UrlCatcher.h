@@ -11,18 +11,23 @@ class UrlCatcher : public QObject {
     Q_OBJECT
 
 public:
-    static constexpr const char* SCHEMES[] = {"https", "mailto"};
-
     UrlCatcher()
     {
         for (const char* scheme : SCHEMES)
             QDesktopServices::setUrlHandler(scheme, this, "Catch");
     }
+
     ~UrlCatcher() override
     {
         for (const char* scheme : SCHEMES)
             QDesktopServices::unsetUrlHandler(scheme);
     }
 
+    UrlCatcher(const UrlCatcher&) = delete;
+    UrlCatcher& operator=(const UrlCatcher&) = delete;
+
     Q_INVOKABLE void Catch(const QUrl& url) { Log::Info("Opened " + url.toEncoded().toStdString()); }
+
+private:
+    static constexpr const char* SCHEMES[] = {"https", "mailto"};
 };

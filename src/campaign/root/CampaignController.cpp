@@ -122,7 +122,7 @@ void CampaignController::Close()
 void CampaignController::PayTimeInCampaign(DateTime since)
 {
     std::vector<Currency*> currencies{&CurrencyController::Instance()->Cash()};
-    if (const TimedEvent* event = Scene::Use<EventLink>().Current(); event && !event->IsFinished)
+    if (const TimedEvent* event = Scene::Use<EventLink>().Current(); event && event->IsRunning())
         if (Currency* eventCurrency = CurrencyController::Instance()->GetCurrency(event->CurrencyName))
             currencies.push_back(eventCurrency);
     for (Currency* currency : currencies)

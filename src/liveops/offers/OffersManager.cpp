@@ -59,7 +59,7 @@ void OffersManager::OnUserChanged()
     if (!_offer)
         return;
     initialized = false;
-    _history = {};
+    carriedHistory = std::exchange(_history, {});
     OnHistoryDropped.Raise();
     FetchHistory();
 }
@@ -69,10 +69,14 @@ void OffersManager::FetchHistory()
     const auto onFetched = [this, request = ++historyRequests](std::optional<UserOfferHistory> history) {
         if (request != historyRequests)
             return;
-        if (history)
+        if (history) {
             _history = std::move(*history);
-        else
+        } else {
+            // What was bought before the first sign-in must not come again on the player's other devices.
+            _history = std::move(carriedHistory);
             WriteHistory();
+        }
+        carriedHistory = {};
         FinishLoading();
     };
     DatabaseManager::FetchData<UserOfferHistoryModel>(Callback(onFetched), Offers());

@@ -42,6 +42,8 @@ private:
 
     std::optional<OfferDataContainer> _offer;
     UserOfferHistory _history;
+    // What a player who has just signed in saw before, for a cloud that has no history of them yet.
+    UserOfferHistory carriedHistory;
     std::unique_ptr<IOfferChooser> _offerChooser;
     // Only the answer to the latest request is the current player's.
     int historyRequests = 0;

@@ -84,9 +84,11 @@ bool UIDynamicOfferPanel::HasActiveOffer()
 void UIDynamicOfferPanel::SetOffer(const UserOfferHistoryItem& entry)
 {
     const OfferData& offer = *entry.Offer;
-    ShowProduct(*_cashProduct, offer.Cash > 0, FormatLong(entry.Cash), "Cash");
+    // Seconds of a production that is still nothing, as the coins' before any battle, are nothing to show.
+    ShowProduct(*_cashProduct, offer.Cash > 0 && entry.Cash >= Decimal(1), FormatLong(entry.Cash), "Cash");
     ShowProduct(*_crystalsProduct, offer.Crystals, "Crystals");
-    ShowProduct(*_coinsProduct, offer.Coins > 0, FormatLong(entry.Coins), "Coins");
+    ShowProduct(*_coinsProduct, offer.Coins > 0 && entry.Coins >= Decimal(1), FormatLong(entry.Coins),
+                "Coins");
     ShowProduct(*_timewarpProduct, offer.Timewarp, "Seconds");
     ShowProduct(*_battleTimewarpProduct, offer.BattleTimewarp, "Seconds");
     ShowProduct(*_boost2Product, offer.Boost2, "Seconds");

@@ -1,5 +1,7 @@
 #include "liveops/events/windows/UIEventButton.h"
 
+#include "workshop/save/SaveData.h"
+
 void UIEventButton::Init(EventData* data)
 {
     EventWindow::Init(data);
@@ -9,7 +11,9 @@ void UIEventButton::Init(EventData* data)
 void UIEventButton::OnFrame()
 {
     // Decided anew each frame, since a save from the cloud can bring back an event that was finished here.
-    isShown = eventData && IsPlayerReady() && eventData->IsInProgress(Now());
+    // A player who has joined keeps the way in through a prestige, which unbuilds the part that let them in.
+    const bool hasJoined = eventData && eventData->IsStarted && SaveData::Instance()->IsLoaded();
+    isShown = eventData && (hasJoined || IsPlayerReady()) && eventData->IsInProgress(Now());
     if (isShown)
         UpdateTimeLeft();
 }
