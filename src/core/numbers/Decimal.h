@@ -44,7 +44,6 @@ public:
 
     std::string ToString() const;
     double ToDouble() const;
-    float ToFloat() const { return static_cast<float>(ToDouble()); }
     // These three drop the fraction.
     BigInteger ToBigInteger() const;
     std::int64_t ToInt64() const { return ToBigInteger().ToInt64(); }

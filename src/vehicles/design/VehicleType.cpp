@@ -1,7 +1,5 @@
 #include "vehicles/design/VehicleType.h"
 
-#include <algorithm>
-
 namespace {
 
 struct Names {
@@ -35,11 +33,6 @@ std::string_view NameOf(VehicleType type)
 std::string_view AssetNameOf(VehicleType type)
 {
     return NAMES.at(static_cast<std::size_t>(type)).asset;
-}
-
-std::optional<VehicleType> VehicleTypeFromName(std::string_view name)
-{
-    return VehicleTypeFromInt(std::ranges::find(NAMES, name, &Names::member) - NAMES.begin());
 }
 
 std::optional<VehicleType> VehicleTypeFromInt(std::int64_t value)

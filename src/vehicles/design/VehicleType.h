@@ -36,5 +36,4 @@ std::string_view NameOf(VehicleType type);
 // The name of the vehicle's model and icon: "PanzerI". Empty for a type that cannot be built.
 std::string_view AssetNameOf(VehicleType type);
 
-std::optional<VehicleType> VehicleTypeFromName(std::string_view name);
 std::optional<VehicleType> VehicleTypeFromInt(std::int64_t value);

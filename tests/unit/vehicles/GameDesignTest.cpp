@@ -24,8 +24,6 @@ TEST(VehicleType, ConvertsOnlyKnownNamesAndValues)
 {
     EXPECT_EQ(NameOf(STUG3), "STUG3");
     EXPECT_EQ(AssetNameOf(STUG3), "StugIII");
-    EXPECT_EQ(VehicleTypeFromName("DEBUG"), DEBUG);
-    EXPECT_EQ(VehicleTypeFromName("Tiger"), std::nullopt);
     EXPECT_EQ(VehicleTypeFromInt(10), TIGER2);
     EXPECT_EQ(VehicleTypeFromInt(12), std::nullopt);
     EXPECT_EQ(VehicleTypeFromInt(-1), std::nullopt);
