@@ -17,6 +17,19 @@ sanitize: build/sanitize/build.ninja | packages
 	cmake --build --preset sanitize -j $(JOBS)
 	ctest --preset sanitize -j $(JOBS)
 
+.PHONY: sanitize-game soak
+
+# The whole game under the sanitizers, in the short forms of the random run and the kill soak.
+sanitize-game: build/sanitize-game/build.ninja | packages
+	cmake --build --preset sanitize-game -j $(JOBS)
+	ASAN_OPTIONS=detect_leaks=0 build/sanitize-game/bin/playtest tests/play/random-run.play
+	ASAN_OPTIONS=detect_leaks=0 build/sanitize-game/bin/playtest tests/play/kill-soak.play
+
+# Their long forms, which take the better part of an hour.
+soak: build build/sanitize-game/build.ninja
+	cmake --build --preset sanitize-game -j $(JOBS)
+	tools/soak
+
 bench: build
 	cmake --build --preset release --target bench
 
