@@ -9,6 +9,7 @@
 #include <cstdlib>
 #include <exception>
 #include <stdexcept>
+#include <thread>
 
 ForkedRun::ForkedRun(const std::function<bool()>& body)
 {
@@ -60,6 +61,19 @@ int ForkedRun::Wait()
         while (waitpid(process, &result, 0) < 0 && errno == EINTR) {
         }
         status = result;
+    }
+    return *status;
+}
+
+int ForkedRun::Wait(std::chrono::seconds limit)
+{
+    for (const auto end = std::chrono::steady_clock::now() + limit; !HasEnded();) {
+        if (std::chrono::steady_clock::now() > end) {
+            Kill();
+            Wait();
+            throw std::runtime_error("the game hung");
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
     }
     return *status;
 }

@@ -3,6 +3,7 @@
 #include <sys/mman.h>
 #include <sys/types.h>
 
+#include <chrono>
 #include <functional>
 #include <memory>
 #include <new>
@@ -25,6 +26,8 @@ public:
     void Kill();
     // The wait status.
     int Wait();
+    // Kills a process that has not ended by then, and throws that it hung.
+    int Wait(std::chrono::seconds limit);
 
 private:
     pid_t process = -1;

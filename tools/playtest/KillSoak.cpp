@@ -19,6 +19,8 @@ using Clockwork = std::chrono::steady_clock;
 namespace {
 
 constexpr TimeSpan FRAME_LENGTH = 100ms;
+// Far more than a start takes under the sanitizers on a busy machine.
+constexpr std::chrono::seconds HANG = std::chrono::minutes(5);
 constexpr std::string_view EVENT_SAVE_NAME = "event_save_winter.mrf";
 // A player past the tutorials, whom no first-time window holds up.
 const std::vector<std::pair<std::string, std::string>> PAST_TUTORIALS = {
@@ -153,7 +155,7 @@ void KillSoak::SetUpFolders()
         run.Quit();
         return true;
     });
-    if (upload.Wait() != 0)
+    if (upload.Wait(HANG) != 0)
         throw std::runtime_error("the longer game could not be put into the cloud");
 }
 
@@ -184,8 +186,11 @@ void KillSoak::KillOnce(Moment moment, std::uint64_t seed)
     Chance chance(seed);
     {
         ForkedRun run([&] { return PlayUntilKilled(moment, seed); });
-        while (!shared->begun && !run.HasEnded())
+        for (const auto started = Clockwork::now(); !shared->begun && !run.HasEnded();) {
+            if (Clockwork::now() - started > HANG)
+                throw std::runtime_error("the game hung before the aimed work");
             std::this_thread::sleep_for(100us);
+        }
         const auto begun = Clockwork::now();
         const int delay = chance.Range(0, int(killWindow[moment]));
         while (MicrosecondsSince(begun) < delay && !run.HasEnded())
@@ -209,7 +214,7 @@ void KillSoak::KillOnce(Moment moment, std::uint64_t seed)
 
     CheckStoredSave(moment, prestigesBefore);
     ForkedRun start([&] { return StartAfterKill(moment, seed); });
-    if (const int status = start.Wait(); status != 0)
+    if (const int status = start.Wait(HANG); status != 0)
         throw std::runtime_error(fmt::format("the next start failed (wait status {})", status));
     if (FilesSetAside() != setAsideBefore)
         throw std::runtime_error("a save that could not be read was set aside");

@@ -16,6 +16,8 @@ namespace {
 
 constexpr TimeSpan FRAME_LENGTH = 100ms;
 constexpr std::uint64_t LONGEST_RUN = 40'000;
+// Far more than a run takes under the sanitizers on a busy machine.
+constexpr std::chrono::seconds HANG = std::chrono::minutes(20);
 
 // What a save writes anew from the clock alone: times, and what was earned in the time since the last save.
 const std::set<std::string, std::less<>> CLOCK_KEYS = {"TIME", "MONEY", "OFFLINE_MONEY_TIME"};
@@ -61,7 +63,7 @@ void RandomRun::Run(std::uint64_t frames, std::uint64_t seed)
         const bool endsInKill = chance.Range(0, 3) == 0;
         PlayOnce(std::min(length, frames - shared->frames), runSeed, endsInKill);
         kills += endsInKill;
-        if (!endsInKill && chance.Range(0, 2) == 0) {
+        if (!endsInKill) {
             CheckSaveAndLoad(runSeed);
             ++checks;
         }
@@ -90,7 +92,7 @@ void RandomRun::PlayOnce(std::uint64_t frames, std::uint64_t seed, bool endsInKi
         game.Quit();
         return true;
     });
-    const int status = run.Wait();
+    const int status = run.Wait(HANG);
     const bool wasKilled = WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL;
     if (status != 0 && !(endsInKill && wasKilled))
         throw std::runtime_error(fmt::format("run {} failed (wait status {})", seed, status));
@@ -114,7 +116,7 @@ std::map<std::string, std::string> RandomRun::SaveAndLoad(std::uint64_t seed)
         shared->frames += game.FramesRun();
         return true;
     });
-    if (const int status = run.Wait(); status != 0)
+    if (const int status = run.Wait(HANG); status != 0)
         throw std::runtime_error(fmt::format("a start to check the save failed (wait status {})", status));
     std::map<std::string, std::string> stored;
     Database database(folder / SettingsStore::FILE_NAME);
