@@ -52,6 +52,8 @@ Engine::~Engine()
     scene.Abandon();
     while (!stage.Root().childItems().isEmpty())
         delete stage.Root().childItems().constLast();
+    // Lists hand back the items that they made to be deleted later, which must still find the scene.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
 QQuickItem& Engine::LoadScene(const QUrl& url)

@@ -94,6 +94,12 @@ void GameRun::Play(ScriptLine& line)
     }
 }
 
+void GameRun::PlayFramesAtRandom(std::uint64_t frames, std::uint64_t seed)
+{
+    PlayAtRandom(player, game.engine, std::numeric_limits<int>::max(), seed, frames);
+    CheckForWarnings();
+}
+
 void GameRun::Tap(ScriptLine& line)
 {
     const std::string path = line.Word();

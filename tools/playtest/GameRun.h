@@ -22,7 +22,11 @@ public:
     // Throws when Qt has warned of anything.
     void CheckForWarnings();
 
+    // Until the game has run so many frames in all.
+    void PlayFramesAtRandom(std::uint64_t frames, std::uint64_t seed);
+
     void SetFrameLength(TimeSpan length) { player.frameLength = length; }
+    std::uint64_t FramesRun() const { return player.framesRun; }
     const SettingsStore& Store() const { return game.engine.store; }
 
 private:

@@ -82,6 +82,7 @@ void Player::RunFrame(TimeSpan length)
 {
     clock.Advance(length);
     engine.RunFrame(length);
+    ++framesRun;
     QCoreApplication::processEvents();
     while (waitsForBackground && !engine.background.IsIdle()) {
         QThread::usleep(20);

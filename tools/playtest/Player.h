@@ -39,6 +39,7 @@ public:
     TimeSpan frameLength = DEFAULT_FRAME_LENGTH;
     // Off, frames go on while requests are under way, as they do in real play.
     bool waitsForBackground = true;
+    std::uint64_t framesRun = 0;
 
 private:
     bool eventFilter(QObject* watched, QEvent* event) override;

@@ -1,10 +1,12 @@
 #include "playtest/Playtest.h"
 
 #include "app/GameSettings.h"
+#include "playtest/ForkedRun.h"
 #include "playtest/GameRun.h"
+#include "playtest/KillSoak.h"
+#include "playtest/RandomRun.h"
 
 #include <fmt/format.h>
-#include <sys/mman.h>
 #include <sys/prctl.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -16,15 +18,6 @@ namespace {
 constexpr std::uint64_t SEED = 2030;
 // Told from the exit code of a crash under the sanitizers.
 constexpr int LINE_FAILED = 3;
-
-template <class Value>
-std::shared_ptr<Value> SharedBetweenProcesses()
-{
-    void* memory = mmap(nullptr, sizeof(Value), PROT_READ | PROT_WRITE, MAP_SHARED | MAP_ANONYMOUS, -1, 0);
-    if (memory == MAP_FAILED)
-        throw std::bad_alloc();
-    return {new (memory) Value, [](Value* value) { munmap(value, sizeof(Value)); }};
-}
 
 bool StartsWith(ScriptLine line, std::initializer_list<std::string_view> words)
 {
@@ -82,6 +75,14 @@ void Playtest::PlayBetweenRuns(ScriptLine& line)
         std::filesystem::create_directories(dataFolder);
     } else if (line.Take("away")) {
         progress->clock.Advance(line.Span());
+    } else if (line.Take("kills")) {
+        const int kills = line.Number();
+        const auto seed = static_cast<std::uint64_t>(line.Number());
+        KillSoak(dataFolder, settings, Expanded(line.Word())).Run(kills, seed);
+    } else if (line.Take("random-run")) {
+        const auto frames = static_cast<std::uint64_t>(line.Number());
+        RandomRun(dataFolder, settings, progress->clock)
+            .Run(frames, static_cast<std::uint64_t>(line.Number()));
     } else if (!PlayAnywhere(line, nullptr)) {
         throw std::runtime_error("this is no line for a game that is not running");
     }

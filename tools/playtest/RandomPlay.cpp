@@ -2,6 +2,7 @@
 
 #include "core/crystals/CrystalsController.h"
 #include "engine/controls/Clickable.h"
+#include "playtest/ControlFinder.h"
 #include "workshop/economy/CurrencyController.h"
 
 namespace {
@@ -36,6 +37,20 @@ std::vector<QQuickItem*> ReachableButtons(Engine& engine)
     return buttons;
 }
 
+// A blocker that shows nothing of its own only holds the player up while something else goes on.
+void CheckForBareBlockers(const QQuickItem& parent, QSizeF stage)
+{
+    for (const QQuickItem* child : parent.childItems()) {
+        if (!child->isVisible())
+            continue;
+        // A tutorial's spotlight is drawn beside its blocker.
+        if (child->inherits("QQuickMouseArea") && child->size() == stage && child->childItems().empty() &&
+            !parent.property("target").isValid())
+            throw std::runtime_error("a blocker is left up: " + ControlFinder::Describe(*child));
+        CheckForBareBlockers(*child, stage);
+    }
+}
+
 void CheckBalances()
 {
     CurrencyController* currencies = CurrencyController::Instance();
@@ -46,10 +61,10 @@ void CheckBalances()
 
 } // namespace
 
-void PlayAtRandom(Player& player, Engine& engine, int moves, std::uint64_t seed)
+void PlayAtRandom(Player& player, Engine& engine, int moves, std::uint64_t seed, std::uint64_t frameLimit)
 {
     Chance chance(seed);
-    for (; moves > 0; --moves) {
+    for (; moves > 0 && player.framesRun < frameLimit; --moves) {
         std::vector<QQuickItem*> buttons;
         if (!player.WaitUntil([&] { return !(buttons = ReachableButtons(engine)).empty(); }, LONGEST_HOLD_UP))
             throw std::runtime_error("nothing can be pressed any more");
@@ -72,4 +87,6 @@ void PlayAtRandom(Player& player, Engine& engine, int moves, std::uint64_t seed)
         }
         CheckBalances();
     }
+    player.Wait(LONGEST_HOLD_UP);
+    CheckForBareBlockers(engine.stage.Root(), engine.stage.Root().size());
 }

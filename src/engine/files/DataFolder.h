@@ -19,6 +19,10 @@ public:
     const std::filesystem::path& Path() const { return path; }
 
 private:
+    static constexpr unsigned long LOCK_MOMENT_MS = 100;
+
+    bool TakeLeftLock();
+
     std::filesystem::path path;
     QLockFile lock;
 };
