@@ -16,13 +16,6 @@ public:
         for (const char* scheme : SCHEMES)
             QDesktopServices::setUrlHandler(scheme, this, "Catch");
     }
-    UrlCatcher(const UrlCatcher&) = delete;
-    UrlCatcher& operator=(const UrlCatcher&) = delete;
-    ~UrlCatcher() override
-    {
-        for (const char* scheme : {"https", "mailto"})
-            QDesktopServices::unsetUrlHandler(scheme);
-    }
 
     ~UrlCatcher() override
     {
