@@ -83,9 +83,12 @@ bool UIDynamicOfferPanel::HasActiveOffer()
 void UIDynamicOfferPanel::SetOffer(const UserOfferHistoryItem& entry)
 {
     const OfferData& offer = *entry.Offer;
-    ShowProduct(*_cashProduct, offer.Cash > 0, FormatLong(entry.Cash), "Cash");
+    // An amount that comes to nothing, as coins do before the campaign earns any, is not offered.
+    const std::string cash = FormatLong(entry.Cash);
+    const std::string coins = FormatLong(entry.Coins);
+    ShowProduct(*_cashProduct, offer.Cash > 0 && cash != "0", cash, "Cash");
     ShowProduct(*_crystalsProduct, offer.Crystals, "Crystals");
-    ShowProduct(*_coinsProduct, offer.Coins > 0, FormatLong(entry.Coins), "Coins");
+    ShowProduct(*_coinsProduct, offer.Coins > 0 && coins != "0", coins, "Coins");
     ShowProduct(*_timewarpProduct, offer.Timewarp, "Seconds");
     ShowProduct(*_battleTimewarpProduct, offer.BattleTimewarp, "Seconds");
     ShowProduct(*_boost2Product, offer.Boost2, "Seconds");
