@@ -80,6 +80,7 @@ void LevelController::ClearLevel()
     field.effects.Clear();
     ultimates.Clear();
     spawnedPlayerVehicles.clear();
+    hasFought.clear();
     spawnedEnemies.clear();
     enemiesSpawned = 0;
     targetEnemiesKilled = 0;
@@ -279,7 +280,9 @@ void LevelController::SpawnPlayerVehicles(bool fullHealth)
             Log::Error(fmt::format("Tank {} has no prefab.", static_cast<int>(type)));
             continue;
         }
+        const bool isNewcomer = hasFought.insert(type).second;
         spawnedPlayerVehicles.push_back(std::make_unique<CampaignPlayerVehicle>(
-            *vehicle, field.vehicleModel(type), field.team.GetVehiclePosition(type), fullHealth, field));
+            *vehicle, field.vehicleModel(type), field.team.GetVehiclePosition(type), fullHealth || isNewcomer,
+            field));
     }
 }

@@ -8,6 +8,8 @@
 #include "engine/chance/WeightedChooser.h"
 #include "engine/events/Lifetime.h"
 
+#include <set>
+
 // The battle of one level. It moves only in Update, so whoever stops calling that freezes it.
 class LevelController {
 public:
@@ -87,6 +89,9 @@ private:
     UltimateManager ultimates{field};
     Enemies spawnedEnemies;
     PlayerVehicles spawnedPlayerVehicles;
+    // Who has stood on the grid since the level began: one that joins later comes in whole, one that fell
+    // stays down.
+    std::set<VehicleType> hasFought;
     std::optional<WeightedChooser<EnemyPack>> enemyRandomizer;
 
     bool isRunning = false;

@@ -19,7 +19,23 @@ Blocker {
 
     signal closeClicked
 
-    onVisibleChanged: if (visible) entrance.restart()
+    // Whether the Stage counts it among the windows in sight.
+    property bool isCounted: false
+
+    function count(isShown: bool) {
+        if (isShown !== isCounted) {
+            isCounted = isShown
+            Stage.CountDialog(isShown)
+        }
+    }
+
+    onVisibleChanged: {
+        count(visible)
+        if (visible)
+            entrance.restart()
+    }
+    Component.onCompleted: count(visible)
+    Component.onDestruction: count(false)
 
     data: [
         Rectangle { id: veil; anchors.fill: parent; color: Theme.veil },

@@ -20,6 +20,8 @@ class Stage : public QObject {
     STATE(double, height)
     STATE(bool, isLandscape)
     STATE(double, pixelsPerUnit, 1)
+    // How many Dialogs are in sight.
+    STATE(int, openDialogs, 0)
 
 public:
     static constexpr QSize SMALLEST_SIZE{540, 960};
@@ -36,6 +38,8 @@ public:
     // A text with "<color=#RRGGBB>", "<color=green>" or "<color=orange>" tags, in the form that a label
     // draws. Any other tag stays literal.
     Q_INVOKABLE static QString StyledText(const QString& markup);
+    // Each Dialog tells when it comes into sight and when it leaves.
+    Q_INVOKABLE void CountDialog(bool isShown) { openDialogs = openDialogs + (isShown ? 1 : -1); }
 
 private:
     void Fit();

@@ -19,6 +19,7 @@ GoogleReviewButton {
         closeName: "Close"
         onCloseClicked: review.Close()
 
+        Paragraph { Layout.fillWidth: true; text: "How many stars would you give the workshop?" }
         Row {
             Layout.alignment: Qt.AlignHCenter
             spacing: Theme.gap

@@ -1,5 +1,6 @@
 #include "workshop/clicker/UIClickerMiniGame.h"
 
+#include "engine/Engine.h"
 #include "engine/sound/AudioManager.h"
 #include "workshop/economy/CurrencyController.h"
 #include "workshop/save/SavedState.h"
@@ -61,6 +62,9 @@ void UIClickerMiniGame::OnSkipButtonClick()
 Routine UIClickerMiniGame::MiniGameWaitTimer()
 {
     co_await Wait(challengeDelay);
+    // Under a window it could only be missed, so it waits for the windows to close.
+    while (Engine::Get().stage.openDialogs > 0)
+        co_await Wait(1);
     OpenChallengeWindow();
     for (int left = challengeSkipTime; left > 0; --left) {
         timerText = fmt::format("You will miss the challenge in: {} sec.", left);

@@ -130,9 +130,18 @@ TEST_F(BattleTest, HealthFollowsTheBuildAndLivesInTheModel)
     const auto& effects = level->Effects().All();
     EXPECT_EQ(std::ranges::count(effects, BigNumber(810), &BattleEffect::amount), 1)
         << "one number, overkill included";
+    team.AddToTeamAtPosition(4, BT7);
     level->ResetPlayerVehicleSpawns();
     EXPECT_TRUE(Tank().IsDead());
     EXPECT_EQ(Model().CampaignHealth, -10);
+    const CampaignPlayerVehicle& newcomer = *level->FindPlayerVehicle(BT7);
+    EXPECT_FALSE(newcomer.IsDead()) << "one that joins in the middle of a level has not fallen";
+    EXPECT_EQ(newcomer.Health(), newcomer.MaxHealth());
+    team.RemoveFromTeam(PANZER1);
+    level->ResetPlayerVehicleSpawns();
+    team.AddToTeamAtPosition(1, PANZER1);
+    level->ResetPlayerVehicleSpawns();
+    EXPECT_TRUE(Tank().IsDead()) << "one that fell does not rise by leaving the team and joining again";
 
     Build(0.45f);
     level->ResumeLevel();
