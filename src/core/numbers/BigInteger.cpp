@@ -56,6 +56,27 @@ struct BigInteger::Backend : mp::number<mp::cpp_int_backend<INLINE_BITS>, mp::et
         backend().normalize();
         backend().sign(source.sign() != divisor.backend().sign());
     }
+
+    // Amounts up to about 10^34 fit in two limbs, which the processor divides itself. The library's general
+    // method costs several times more there, and the suffix form divides by a large power of ten each time.
+    void DivideWide(const Backend& dividend, const Backend& divisor)
+    {
+        const mp::double_limb_type quotient = Wide(dividend) / Wide(divisor);
+        backend().resize(2, 2);
+        backend().limbs()[0] = static_cast<mp::limb_type>(quotient);
+        backend().limbs()[1] = static_cast<mp::limb_type>(quotient >> LIMB_BITS);
+        backend().normalize();
+        backend().sign(dividend.backend().sign() != divisor.backend().sign());
+    }
+
+    static mp::double_limb_type Wide(const Backend& number)
+    {
+        const auto& limbs = number.backend();
+        mp::double_limb_type wide = limbs.limbs()[0];
+        if (limbs.size() > 1)
+            wide |= mp::double_limb_type{limbs.limbs()[1]} << LIMB_BITS;
+        return wide;
+    }
 };
 
 BigInteger::Backend& BigInteger::Get()
@@ -277,6 +298,8 @@ BigInteger operator/(const BigInteger& a, const BigInteger& b)
     BigInteger quotient;
     if (b.BitLength() <= HALF_LIMB_BITS)
         quotient.Get().DivideShort(a.Get(), b.Get());
+    else if (a.BitLength() <= 2 * LIMB_BITS && b.BitLength() <= 2 * LIMB_BITS)
+        quotient.Get().DivideWide(a.Get(), b.Get());
     else
         eval_divide(quotient.Get().backend(), a.Get().backend(), b.Get().backend());
     return quotient;
