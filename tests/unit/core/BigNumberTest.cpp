@@ -61,6 +61,20 @@ TEST(BigInteger, DividesTowardZeroOnEitherSideOfTwoWords)
     EXPECT_EQ(-(two64 * 7) / (two64 * 2), -3);
 }
 
+TEST(BigInteger, AddsAcrossTheTopOfTwoWords)
+{
+    const BigInteger two64 = BigInteger(UINT64_MAX) + 1;
+    const BigInteger two127 = two64 * two64 / 2;
+    const std::string two128 = "340282366920938463463374607431768211456";
+    EXPECT_EQ((two127 + two127).ToString(), two128);
+    EXPECT_EQ(((two127 - 1) + (two127 + 1)).ToString(), two128);
+    BigInteger sum = two127 - 1;
+    sum += two127 - 1;
+    EXPECT_EQ((sum + 2).ToString(), two128);
+    EXPECT_EQ(two64 + -two64 * 3, -two64 * 2);
+    EXPECT_EQ((two127 + two127) - two127, two127);
+}
+
 TEST(BigNumber, ArithmeticTruncatesTowardZero)
 {
     EXPECT_EQ(2 / BigNumber(3), Raw(6666));
