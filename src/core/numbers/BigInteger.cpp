@@ -56,6 +56,47 @@ struct BigInteger::Backend : mp::number<mp::cpp_int_backend<INLINE_BITS>, mp::et
         backend().normalize();
         backend().sign(source.sign() != divisor.backend().sign());
     }
+
+    // Amounts up to about 10^34 fit in two limbs, which the processor divides itself. The library's general
+    // method costs several times more there, and the suffix form divides by a large power of ten each time.
+    void DivideWide(const Backend& dividend, const Backend& divisor)
+    {
+        const mp::double_limb_type quotient = Wide(dividend) / Wide(divisor);
+        backend().resize(2, 2);
+        backend().limbs()[0] = static_cast<mp::limb_type>(quotient);
+        backend().limbs()[1] = static_cast<mp::limb_type>(quotient >> LIMB_BITS);
+        backend().normalize();
+        backend().sign(dividend.backend().sign() != divisor.backend().sign());
+    }
+
+    // The running totals of the price lists add hundreds of thousands of such amounts at start-up.
+    static bool AreWideSummands(const Backend& a, const Backend& b)
+    {
+        constexpr mp::limb_type TOP_BIT = mp::limb_type{1} << (LIMB_BITS - 1);
+        const auto fits = [](const Backend& number) {
+            const auto& limbs = number.backend();
+            return !limbs.sign() && (limbs.size() == 1 || (limbs.size() == 2 && limbs.limbs()[1] < TOP_BIT));
+        };
+        return fits(a) && fits(b);
+    }
+
+    void SetWide(mp::double_limb_type wide)
+    {
+        backend().resize(2, 2);
+        backend().limbs()[0] = static_cast<mp::limb_type>(wide);
+        backend().limbs()[1] = static_cast<mp::limb_type>(wide >> LIMB_BITS);
+        backend().normalize();
+        backend().sign(false);
+    }
+
+    static mp::double_limb_type Wide(const Backend& number)
+    {
+        const auto& limbs = number.backend();
+        mp::double_limb_type wide = limbs.limbs()[0];
+        if (limbs.size() > 1)
+            wide |= mp::double_limb_type{limbs.limbs()[1]} << LIMB_BITS;
+        return wide;
+    }
 };
 
 BigInteger::Backend& BigInteger::Get()
@@ -240,7 +281,10 @@ BigInteger BigInteger::operator-() const
 
 BigInteger& BigInteger::operator+=(const BigInteger& other)
 {
-    eval_add(Get().backend(), other.Get().backend());
+    if (Backend::AreWideSummands(Get(), other.Get()))
+        Get().SetWide(Backend::Wide(Get()) + Backend::Wide(other.Get()));
+    else
+        eval_add(Get().backend(), other.Get().backend());
     return *this;
 }
 
@@ -253,7 +297,10 @@ BigInteger& BigInteger::operator-=(const BigInteger& other)
 BigInteger operator+(const BigInteger& a, const BigInteger& b)
 {
     BigInteger sum;
-    eval_add(sum.Get().backend(), a.Get().backend(), b.Get().backend());
+    if (BigInteger::Backend::AreWideSummands(a.Get(), b.Get()))
+        sum.Get().SetWide(BigInteger::Backend::Wide(a.Get()) + BigInteger::Backend::Wide(b.Get()));
+    else
+        eval_add(sum.Get().backend(), a.Get().backend(), b.Get().backend());
     return sum;
 }
 
@@ -275,7 +322,9 @@ BigInteger operator/(const BigInteger& a, const BigInteger& b)
 {
     RequireDivisor(b);
     BigInteger quotient;
-    if (b.BitLength() <= HALF_LIMB_BITS)
+    if (a.BitLength() <= 2 * LIMB_BITS && b.BitLength() <= 2 * LIMB_BITS)
+        quotient.Get().DivideWide(a.Get(), b.Get());
+    else if (b.BitLength() <= HALF_LIMB_BITS)
         quotient.Get().DivideShort(a.Get(), b.Get());
     else
         eval_divide(quotient.Get().backend(), a.Get().backend(), b.Get().backend());

@@ -55,7 +55,10 @@ BigNumber BigNumber::Parse(std::string_view text)
 
 std::string BigNumber::ToString() const
 {
-    std::string text = (value.Abs() / (PRECISION / 100)).ToString();
+    // Most amounts fit in one word, which spares a copy and a division of the whole number.
+    constexpr int HUNDREDTH = PRECISION / 100;
+    std::string text = value.BitLength() < 64 ? std::to_string(value.Word(0) / HUNDREDTH)
+                                              : (value.Abs() / HUNDREDTH).ToString();
     if (text == "0")
         return text;
     if (text.size() < 3)

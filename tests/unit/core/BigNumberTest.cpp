@@ -37,6 +37,44 @@ TEST(BigInteger, NarrowsOnlyWhatFits)
     EXPECT_THROW((BigInteger(INT32_MAX) + 1).ToInt(), std::overflow_error);
 }
 
+TEST(BigInteger, DividesTowardZeroOnEitherSideOfTwoWords)
+{
+    const BigInteger two64 = BigInteger(UINT64_MAX) + 1;
+    const BigInteger two128 = two64 * two64;
+    const std::pair<BigInteger, BigInteger> cases[] = {
+        {two64 * 3 + 7, two64},
+        {two128 - 1, two64 + 1},
+        {two128 - 1, BigInteger::PowerOfTen(30)},
+        {-(two128 - 1), two64 * 1000},
+        {two64 * 5, -(two64 * 2)},
+        {two64, two128 - 1},
+        {two128, two64 + 3},
+        {-BigInteger::PowerOfTen(34), BigInteger::PowerOfTen(31) + 1}};
+    for (const auto& [dividend, divisor] : cases) {
+        const BigInteger quotient = dividend / divisor;
+        const BigInteger remainder = dividend - quotient * divisor;
+        EXPECT_LT(remainder.Abs(), divisor.Abs()) << dividend << " / " << divisor;
+        EXPECT_TRUE(remainder.IsZero() || remainder.Sign() == dividend.Sign())
+            << dividend << " / " << divisor;
+    }
+    EXPECT_EQ((two128 - 1) / BigInteger::PowerOfTen(30), 340'282'366);
+    EXPECT_EQ(-(two64 * 7) / (two64 * 2), -3);
+}
+
+TEST(BigInteger, AddsAcrossTheTopOfTwoWords)
+{
+    const BigInteger two64 = BigInteger(UINT64_MAX) + 1;
+    const BigInteger two127 = two64 * two64 / 2;
+    const std::string two128 = "340282366920938463463374607431768211456";
+    EXPECT_EQ((two127 + two127).ToString(), two128);
+    EXPECT_EQ(((two127 - 1) + (two127 + 1)).ToString(), two128);
+    BigInteger sum = two127 - 1;
+    sum += two127 - 1;
+    EXPECT_EQ((sum + 2).ToString(), two128);
+    EXPECT_EQ(two64 + -two64 * 3, -two64 * 2);
+    EXPECT_EQ((two127 + two127) - two127, two127);
+}
+
 TEST(BigNumber, ArithmeticTruncatesTowardZero)
 {
     EXPECT_EQ(2 / BigNumber(3), Raw(6666));
@@ -87,6 +125,10 @@ TEST(BigNumber, PlainTextHasAtMostTwoDecimals)
                                                  {-500, "-0.05"},       {0, "0"}};
     for (const auto& [raw, text] : cases)
         EXPECT_EQ(Raw(raw).ToString(), text);
+    // Either side of one word.
+    const BigInteger two64 = BigInteger(UINT64_MAX) + 1;
+    EXPECT_EQ(BigNumber::FromRaw(two64 - 1).ToString(), "1844674407370955.16");
+    EXPECT_EQ(BigNumber::FromRaw(-two64).ToString(), "-1844674407370955.16");
 }
 
 TEST(BigNumber, ParsesPlainText)
