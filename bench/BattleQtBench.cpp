@@ -1,4 +1,4 @@
-#include "../tests/unit/campaign/CampaignFixture.h"
+#include "unit/campaign/CampaignFixture.h"
 #include "Budget.h"
 #include "LiveGame.h"
 #include "campaign/field/UIBattle.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "../tests/support/TemporaryFolder.h"
+#include "support/TemporaryFolder.h"
 #include "MakeApplication.h"
 #include "app/GameSettings.h"
 #include "engine/store/SettingsStore.h"

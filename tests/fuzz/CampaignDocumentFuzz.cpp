@@ -1,7 +1,9 @@
 // The campaign document, as the content host or the stored copy may give it, over a small campaign.
 
 #include "FuzzTarget.h"
+#include "GameDocumentInput.h"
 #include "campaign/data/CampaignDocumentParser.h"
+#include "support/CampaignTables.h"
 
 #include <nlohmann/json.hpp>
 
@@ -29,26 +31,13 @@ constexpr std::string_view CONTAINER = R"({
                 {"id": 21, "hull": {"picture": "giant", "size": [100, 160]}}],
     "levels": [{"ground": "grass"}, {"ground": "grass", "enemies_until_boss": 3}]})";
 
-void ForgetTables()
-{
-    GameDesign::TAP_TO_ATTACK.reset();
-    GameDesign::OFFLINE_COIN_MULTIPLIER.reset();
-    GameDesign::OFFLINE_COIN_TIME.reset();
-    for (const auto& design : GameDesign::VEHICLES()) {
-        design->BaseCampaignDamage.clear();
-        design->UpgradeDamageIncrease.clear();
-    }
-}
-
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
-    FuzzTarget::QuietLog();
-    const auto document = GameDocument::TryParseJson(FuzzTarget::Text(data, size));
+    const auto document = FuzzTarget::ReadGameDocument(data, size);
     if (!document)
         return 0;
-    GameDocument::ValidateJsonVersion(*document, "7");
     CampaignData campaign = CampaignData::Parse(ROOT);
     campaign.AddContainer("Levels1", LevelsContainer::Parse(CONTAINER));
     CampaignDocumentParser parser(campaign);
@@ -59,6 +48,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
            "every table has a first row");
     // As when the second container arrives after the document.
     parser.ParseLevelData(*document);
-    ForgetTables();
+    ForgetCampaignTables();
     return 0;
 }

@@ -1,6 +1,7 @@
 // The construction document, as the content host or the stored copy may give it.
 
 #include "FuzzTarget.h"
+#include "GameDocumentInput.h"
 #include "workshop/construction/ConstructionDocument.h"
 
 #include <nlohmann/json.hpp>
@@ -9,12 +10,9 @@ using FuzzTarget::Expect;
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
-    FuzzTarget::QuietLog();
-    const auto document = GameDocument::TryParseJson(FuzzTarget::Text(data, size));
+    const auto document = FuzzTarget::ReadGameDocument(data, size);
     if (!document)
         return 0;
-    // The game applies only version 7, but nothing else depends on it.
-    GameDocument::ValidateJsonVersion(*document, "7");
     TimeWarpLimits limits;
     ConstructionDocument::Apply(*document, limits);
     Expect(!GameDesign::OFFLINE_CASH_MULTIPLIER.value().empty() &&

@@ -4,7 +4,6 @@
 #include "liveops/events/data/EventState.h"
 #include "services/cloud/CloudJson.h"
 
-using FuzzTarget::Expect;
 using FuzzTarget::TryRead;
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
@@ -16,9 +15,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (!state)
         return 0;
     // What the game saves of a state that it has read must be read back the same.
-    const CloudJson::Json written = state->ToJson();
-    const auto again =
-        TryRead([&] { return EventState::FromJson(CloudJson::Parse(CloudJson::Dump(written))); });
-    Expect(again && FuzzTarget::SameValues(again->ToJson(), written), "a saved state reads back");
+    FuzzTarget::ExpectReadsBack(*state, "a saved state reads back");
     return 0;
 }

@@ -103,6 +103,31 @@ inline bool SameValues(const CloudJson::Json& a, const CloudJson::Json& b)
     return a == b;
 }
 
+// A document that the game writes as JSON must read back with the same values.
+template <class Model>
+void ExpectReadsBack(const Model& model, const char* what)
+{
+    const CloudJson::Json written = model.ToJson();
+    const auto again = TryRead([&] { return Model::FromJson(CloudJson::Parse(CloudJson::Dump(written))); });
+    Expect(again && SameValues(again->ToJson(), written), what);
+}
+
+// A reader chosen by the first byte, with the rest read as JSON; nothing when it is not JSON.
+struct JsonChoice {
+    std::uint8_t which;
+    CloudJson::Json json;
+};
+
+inline std::optional<JsonChoice> ReadJsonChoice(const std::uint8_t* data, std::size_t size)
+{
+    QuietLog();
+    const Choice input(Text(data, size));
+    auto json = TryRead([&] { return CloudJson::Parse(input.rest); });
+    if (!json)
+        return std::nullopt;
+    return JsonChoice{input.which, std::move(*json)};
+}
+
 } // namespace FuzzTarget
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size);

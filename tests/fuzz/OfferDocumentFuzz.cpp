@@ -3,7 +3,6 @@
 #include "FuzzTarget.h"
 #include "liveops/offers/OfferModels.h"
 
-using FuzzTarget::Expect;
 using FuzzTarget::TryRead;
 
 namespace {
@@ -18,17 +17,16 @@ constexpr std::string_view OFFERS = R"({"version": 1, "settings": {"offer_time":
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
-    FuzzTarget::QuietLog();
-    const FuzzTarget::Choice input(FuzzTarget::Text(data, size));
-    const auto json = TryRead([&] { return CloudJson::Parse(input.rest); });
-    if (!json)
+    const auto input = FuzzTarget::ReadJsonChoice(data, size);
+    if (!input)
         return 0;
-    if (input.which % 2 == 0) {
-        if (const auto offers = TryRead([&] { return OfferDataContainerModel::FromJson(*json); }))
+    const CloudJson::Json& json = input->json;
+    if (input->which % 2 == 0) {
+        if (const auto offers = TryRead([&] { return OfferDataContainerModel::FromJson(json); }))
             offers->ToData();
         return 0;
     }
-    const auto history = TryRead([&] { return UserOfferHistoryModel::FromJson(*json); });
+    const auto history = TryRead([&] { return UserOfferHistoryModel::FromJson(json); });
     if (!history)
         return 0;
     static const OfferList offers =
@@ -36,9 +34,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     UserOfferHistory kept = history->ToData(offers);
     kept.Latest();
     // The game uploads the history that it has read.
-    const CloudJson::Json written = UserOfferHistoryModel::FromData(kept).ToJson();
-    const auto again =
-        TryRead([&] { return UserOfferHistoryModel::FromJson(CloudJson::Parse(CloudJson::Dump(written))); });
-    Expect(again && FuzzTarget::SameValues(again->ToJson(), written), "an uploaded history reads back");
+    FuzzTarget::ExpectReadsBack(UserOfferHistoryModel::FromData(kept), "an uploaded history reads back");
     return 0;
 }

@@ -3,6 +3,7 @@
 #include "campaign/battle/LevelController.h"
 #include "campaign/data/CampaignDocumentParser.h"
 #include "core/currency/Currency.h"
+#include "support/CampaignTables.h"
 #include "vehicles/models/VehicleModel.h"
 #include "workshop/team/CampaignTeam.h"
 
@@ -15,16 +16,7 @@ public:
 
     CampaignFixture() { team.AddToTeamAtPosition(1, VehicleType::PANZER1); }
 
-    ~CampaignFixture() override
-    {
-        GameDesign::TAP_TO_ATTACK.reset();
-        GameDesign::OFFLINE_COIN_MULTIPLIER.reset();
-        GameDesign::OFFLINE_COIN_TIME.reset();
-        for (const auto& design : GameDesign::VEHICLES()) {
-            design->BaseCampaignDamage.clear();
-            design->UpgradeDamageIncrease.clear();
-        }
-    }
+    ~CampaignFixture() override { ForgetCampaignTables(); }
 
     // Reads the three texts as they stand, with only the first container downloaded.
     void Load()
