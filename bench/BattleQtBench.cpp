@@ -1,8 +1,8 @@
-#include "unit/campaign/CampaignFixture.h"
 #include "Budget.h"
 #include "LiveGame.h"
 #include "campaign/field/UIBattle.h"
 #include "engine/files/Files.h"
+#include "unit/campaign/CampaignFixture.h"
 
 #include <malloc.h>
 

@@ -1,12 +1,12 @@
 #pragma once
 
-#include "support/TemporaryFolder.h"
 #include "MakeApplication.h"
 #include "app/GameSettings.h"
 #include "engine/store/SettingsStore.h"
 #include "liveops/events/EventManager.h"
 #include "playtest/Player.h"
 #include "services/signin/FirebaseAuthManager.h"
+#include "support/TemporaryFolder.h"
 #include "workshop/save/SaveKeys.h"
 
 #include <filesystem>
