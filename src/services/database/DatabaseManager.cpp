@@ -31,7 +31,7 @@ void DatabaseManager::OnCreate()
     Engine& engine = Engine::Get();
     cloud = ConfiguredCloud(engine);
     cipher.emplace(engine.settings.Get("cipher_key"), engine.settings.Get("cipher_iv"));
-    _database.emplace(*cloud, *cipher, engine.dispatcher, engine.dataFolder->Path());
+    _database.emplace(*cloud, *cipher, engine.dispatcher, engine.clock, engine.dataFolder->Path());
     _textures.emplace(engine.http, engine.dataFolder->Path());
 }
 
