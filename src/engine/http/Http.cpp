@@ -37,8 +37,8 @@ HttpResponse Failure(const QUrl& url, const SecretParameters& secrets, std::stri
 }
 
 // Qt's own error text is not used, since it quotes the URL with its token.
-HttpResponse Outcome(QNetworkReply& reply, const SecretParameters& secrets, std::int64_t maxBytes, bool timedOut,
-                     bool tooLong)
+HttpResponse Outcome(QNetworkReply& reply, const SecretParameters& secrets, std::int64_t maxBytes,
+                     bool timedOut, bool tooLong)
 {
     const QUrl url = reply.request().url();
     const int status = reply.attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();

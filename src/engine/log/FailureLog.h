@@ -6,9 +6,9 @@
 #include <string>
 #include <string_view>
 
-// Tells of requests that keep failing, as during an outage, in a few lines rather than one a failure: the first
-// failure of a kind with its reason, then a count at growing intervals while the failures go on, and a last
-// count when the request succeeds again. The moments are handed in.
+// Tells of requests that keep failing, as during an outage, in a few lines rather than one a failure: the
+// first failure of a kind with its reason, then a count at growing intervals while the failures go on, and a
+// last count when the request succeeds again. The moments are handed in.
 class FailureLog {
 public:
     static constexpr TimeSpan FIRST_SUMMARY = std::chrono::minutes(5);

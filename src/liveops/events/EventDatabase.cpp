@@ -254,15 +254,14 @@ void EventDatabase::SaveUserEventState(EventState state, const std::string& user
     if (const auto sent = sentStates.find(node); sent != sentStates.end() && sent->second == text)
         return;
     sentStates[node] = text;
-    DatabaseManager::Cloud().Put(node, std::move(json),
-                                 Callback([this, node, text](const CloudAnswer& answer) {
-                                     if (answer.Succeeded())
-                                         return failures.Succeeded(CLOUD_SAVE_FAILED, Now());
-                                     failures.Failed(CLOUD_SAVE_FAILED, answer.error, Now());
-                                     if (const auto sent = sentStates.find(node);
-                                         sent != sentStates.end() && sent->second == text)
-                                         sentStates.erase(sent);
-                                 }));
+    DatabaseManager::Cloud().Put(
+        node, std::move(json), Callback([this, node, text](const CloudAnswer& answer) {
+            if (answer.Succeeded())
+                return failures.Succeeded(CLOUD_SAVE_FAILED, Now());
+            failures.Failed(CLOUD_SAVE_FAILED, answer.error, Now());
+            if (const auto sent = sentStates.find(node); sent != sentStates.end() && sent->second == text)
+                sentStates.erase(sent);
+        }));
 }
 
 void EventDatabase::SaveDevice(const EventState& state)

@@ -37,8 +37,8 @@ public:
     // An address that starts with "/" is on the content host.
     static void GetRemoteTexture(const std::string& url, std::function<void(Picture)> callback);
 
-    // Of the current event: on the device without a user, else in the cloud, unless the cloud has it already. A
-    // load sees every earlier save.
+    // Of the current event: on the device without a user, else in the cloud, unless the cloud has it already.
+    // A load sees every earlier save.
     void SaveUserEventState(EventState state, const std::string& userId = {});
     void LoadUserEventState(StateCallback callback, const std::string& userId = {});
 

@@ -23,7 +23,8 @@ std::string Reason(const std::string& refusal)
 {
     std::string reason = refusal;
     try {
-        if (const CloudJson::Json& error = CloudJson::Member(CloudJson::Parse(refusal), "error"); error.is_string())
+        const CloudJson::Json answer = CloudJson::Parse(refusal);
+        if (const CloudJson::Json& error = CloudJson::Member(answer, "error"); error.is_string())
             reason = error.get<std::string>();
     } catch (const std::exception&) {
     }
@@ -61,8 +62,8 @@ void HttpCloudDatabase::Fetch(const std::string& path, const std::optional<Cloud
         parameters = {{"orderBy", CloudJson::Dump(query->orderBy)},
                       {"limitToFirst", std::to_string(query->limitToFirst)}};
     http.Send(Request(path, std::move(parameters)),
-              lifetime.Guard([this, path, query, isOrdered, onAnswer = std::move(onAnswer)](
-                                 const HttpResponse& response) mutable {
+              lifetime.Guard([this, path, query, isOrdered,
+                              onAnswer = std::move(onAnswer)](const HttpResponse& response) mutable {
                   // Unless its rules index the child, a hosted service refuses to order by it. The device
                   // orders what it gets in any case.
                   if (isOrdered && response.status == HTTP_BAD_REQUEST) {

@@ -5,8 +5,8 @@
 
 #include <set>
 
-// The cloud as a service that answers GET and PUT of "<path>.json" below its host, which may have a path and a
-// query of its own.
+// The cloud as a service that answers GET and PUT of "<path>.json" below its host, which may have a path and
+// a query of its own.
 class HttpCloudDatabase : public CloudDatabase {
 public:
     // The token, unless empty, goes with every request as "auth".

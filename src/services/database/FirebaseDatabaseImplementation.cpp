@@ -33,7 +33,8 @@ FirebaseDatabaseImplementation::FirebaseDatabaseImplementation(CloudDatabase& cl
                                                                MainThreadDispatcher& dispatcher,
                                                                const Clock& clock,
                                                                const std::filesystem::path& dataFolder)
-    : cloud(cloud), cipher(cipher), dispatcher(dispatcher), clock(clock), devicePath(dataFolder / "data_cache")
+    : cloud(cloud), cipher(cipher), dispatcher(dispatcher), clock(clock),
+      devicePath(dataFolder / "data_cache")
 {
 }
 

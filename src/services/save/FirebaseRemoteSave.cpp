@@ -123,7 +123,8 @@ Routine FirebaseRemoteSave::Synchronise(std::function<void()> syncCallback)
         syncCallback();
 }
 
-// Each try reads quietly; only one that can read starts a synchronisation, with its lines and its blocked input.
+// Each try reads quietly; only one that can read starts a synchronisation, with its lines and its blocked
+// input.
 Routine FirebaseRemoteSave::RetrySynchronisation()
 {
     const std::string user = userId;

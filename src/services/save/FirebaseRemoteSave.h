@@ -9,8 +9,8 @@
 #include <nlohmann/json_fwd.hpp>
 
 // Keeps a signed-in player's save in the cloud, and adopts the cloud's when that is the longer game.
-// Nothing is uploaded until a synchronisation has really read what it would replace; one that could not read is
-// tried again, at growing intervals, until it can.
+// Nothing is uploaded until a synchronisation has really read what it would replace; one that could not read
+// is tried again, at growing intervals, until it can.
 class FirebaseRemoteSave : public Component, public RemoteSaveKeystore, public Single<FirebaseRemoteSave> {
     Q_OBJECT
     QML_ELEMENT

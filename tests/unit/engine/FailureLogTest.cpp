@@ -51,7 +51,8 @@ TEST(FailureLog, SummariesComeAtMostHourlyAndANewOutageIsToldAnew)
         failures.Failed("Failed.", std::string(400, 'x'), now);
     EXPECT_EQ(log.Lines().size(), 1U + 8U);
     EXPECT_EQ(log.Lines().at(0).text, "Failed. " + std::string(300, 'x') + "...");
-    EXPECT_THAT(log.Lines().back().text, testing::StartsWith("Failed. It has failed 316 times in 5 h 15 min"));
+    EXPECT_THAT(log.Lines().back().text,
+                testing::StartsWith("Failed. It has failed 316 times in 5 h 15 min"));
 
     failures.Succeeded("Failed.", START + 6h + 30s);
     EXPECT_EQ(log.Lines().back().text, "Failed. It failed 361 times in 6 h; now it succeeds.");

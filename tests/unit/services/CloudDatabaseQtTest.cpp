@@ -1,4 +1,5 @@
 #include "engine/files/Files.h"
+#include "engine/log/Log.h"
 #include "services/cloud/EmbeddedCloudDatabase.h"
 #include "services/cloud/HttpCloudDatabase.h"
 #include "services/cloud/SafeName.h"
@@ -128,6 +129,93 @@ TEST_F(Cloud, ABadAnswerIsAFailureThatDoesNotGiveAwayTheToken)
         EXPECT_THAT(answer.error, testing::Not(testing::HasSubstr("s3cret")));
     }
     EXPECT_THAT(server.requests.at(0).query, testing::StartsWith("auth=s3cret"));
+}
+
+TEST_F(Cloud, EveryRequestKeepsTheHostsPathAndQueryAndTheLogNeverSeesTheToken)
+{
+    tree.Write("dates", CloudJson::Parse(R"({"a": {"start": 30}, "b": {"start": 100}})"));
+    server.handler = [this](const LoopbackServer::Request& request) -> LoopbackServer::Answer {
+        if (failure)
+            return *failure;
+        const std::string path = request.path.substr(std::string_view("/prefix/").size());
+        if (request.method == "PUT")
+            return {"", 204};
+        return {CloudJson::Dump(tree.Read(path.substr(0, path.size() - std::string_view(".json").size())))};
+    };
+    for (const std::string hostEnd : {"/prefix?ns=marrowfield", "/prefix/?ns=marrowfield"}) {
+        server.requests.clear();
+        HttpCloudDatabase cloud(engine.http, server.Url() + hostEnd, "s3cret&token");
+        EXPECT_EQ(Get(cloud, "dates/a").value, CloudJson::Parse(R"({"start": 30})"));
+        EXPECT_EQ(Await([&](auto callback) {
+                      cloud.Query("dates", {"start", 1}, callback);
+                  }).value,
+                  CloudJson::Parse(R"({"a": {"start": 30}})"));
+        EXPECT_TRUE(Await([&](auto callback) { cloud.Put("users/a b", 1, callback); }).Succeeded());
+        failure = {"", 503};
+        const std::string error = Get(cloud, "users/a").error;
+        failure.reset();
+
+        std::vector<std::string> targets;
+        for (const LoopbackServer::Request& request : server.requests)
+            targets.push_back(request.method + " " + request.path + "?" + request.query);
+        EXPECT_THAT(
+            targets,
+            testing::ElementsAre(
+                "GET /prefix/dates/a.json?ns=marrowfield&auth=s3cret%26token",
+                "GET "
+                "/prefix/dates.json?ns=marrowfield&orderBy=%22start%22&limitToFirst=1&auth=s3cret%26token",
+                "PUT /prefix/users/a%20b.json?ns=marrowfield&print=silent&auth=s3cret%26token",
+                "GET /prefix/users/a.json?ns=marrowfield&auth=s3cret%26token"));
+        EXPECT_EQ(error, "Request to " + server.Url() +
+                             "/prefix/users/a.json?ns=marrowfield&auth=... failed: HTTP status 503.");
+    }
+}
+
+TEST_F(Cloud, AnOrderedQueryThatTheCloudRefusesIsOrderedOnTheDeviceAndToldOnce)
+{
+    const Log::Recorder log;
+    tree.Write("dates", CloudJson::Parse(R"({"a": {"start": 30}, "b": {"start": 100}, "c": {"start": 9}})"));
+    server.handler = [this](const LoopbackServer::Request& request) -> LoopbackServer::Answer {
+        if (request.query.find("orderBy") != std::string::npos)
+            return {
+                R"({"error": "Index not defined, add \".indexOn\": \"start\", for path \"/dates\", to the rules"})",
+                400};
+        return {CloudJson::Dump(tree.Read("dates"))};
+    };
+    for (int query = 0; query < 2; ++query)
+        EXPECT_EQ(CloudJson::Dump(Await([&](auto callback) {
+                                      remote.Query("dates", {"start", 2}, callback);
+                                  }).value),
+                  R"({"c":{"start":9},"a":{"start":30}})");
+    EXPECT_EQ(server.requests.size(), 3U);
+    EXPECT_EQ(
+        std::ranges::count_if(
+            log.Lines(),
+            [](const Log::Line& line) {
+                return line.text.find(
+                           R"(Index not defined, add ".indexOn": "start", for path "/dates", to the rules)") !=
+                       std::string::npos;
+            }),
+        1);
+}
+
+TEST_F(Cloud, ARefusedTokenIsToldOnceAndEachFailureSaysWhatTheCloudSaid)
+{
+    const Log::Recorder log;
+    failure = {R"({"error" : "Permission denied"})", 401};
+    for (int request = 0; request < 3; ++request)
+        EXPECT_THAT(Get(remote, "users/a").error, testing::EndsWith("HTTP status 401. Permission denied"));
+    failure = {"<html><body>\n  Bad gateway\n</body></html>", 502};
+    EXPECT_THAT(Get(remote, "users/a").error,
+                testing::EndsWith("HTTP status 502. <html><body> Bad gateway </body></html>"));
+    failure = {"<html>Welcome</html>", 200};
+    EXPECT_THAT(Get(remote, "users/a").error, testing::StartsWith("The cloud's answer is no JSON"));
+    EXPECT_EQ(std::ranges::count_if(log.Lines(),
+                                    [](const Log::Line& line) {
+                                        return line.text ==
+                                               "The cloud refuses the token that cloud_token gives.";
+                                    }),
+              1);
 }
 
 TEST_F(Cloud, TheEmbeddedFormIsSeededOnceFromTheMomentOfItsFirstUse)
