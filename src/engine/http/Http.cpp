@@ -85,8 +85,13 @@ void Http::Send(HttpRequest request, std::function<void(HttpResponse)> onDone)
     QNetworkRequest message(url);
     if (request.body)
         message.setHeader(QNetworkRequest::ContentTypeHeader, "application/json");
-    QNetworkReply* reply = request.body ? network->put(message, QByteArray::fromStdString(*request.body))
-                                        : network->get(message);
+    QNetworkReply* reply = nullptr;
+    if (!request.body)
+        reply = network->get(message);
+    else if (request.isPatch)
+        reply = network->sendCustomRequest(message, "PATCH", QByteArray::fromStdString(*request.body));
+    else
+        reply = network->put(message, QByteArray::fromStdString(*request.body));
 
     struct Transfer {
         BackgroundWork::Ticket ticket;

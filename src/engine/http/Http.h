@@ -16,8 +16,9 @@ class QNetworkAccessManager;
 struct HttpRequest {
     // A "file:", "http:" or "https:" URL, percent-encoded.
     std::string url;
-    // With a body the request is a PUT of JSON; without one, a GET.
+    // With a body the request is a PUT of JSON, or a PATCH if so marked; without one, a GET.
     std::optional<std::string> body;
+    bool isPatch = false;
     std::chrono::milliseconds timeLimit = std::chrono::seconds(10);
     // A longer answer fails the request.
     std::int64_t maxBytes = 16 << 20;

@@ -7,6 +7,8 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
+
 namespace {
 
 constexpr int HTTP_BAD_REQUEST = 400;
@@ -42,9 +44,9 @@ std::string Explained(const HttpResponse& response)
 
 } // namespace
 
-HttpCloudDatabase::HttpCloudDatabase(Http& http, const std::string& host, std::string token,
-                                     std::chrono::milliseconds timeLimit)
-    : http(http), token(std::move(token)), timeLimit(timeLimit)
+HttpCloudDatabase::HttpCloudDatabase(Http& http, MainThreadDispatcher& dispatcher, const std::string& host,
+                                     std::string token, std::chrono::milliseconds timeLimit)
+    : http(http), dispatcher(dispatcher), token(std::move(token)), timeLimit(timeLimit)
 {
     const QUrl url(QString::fromStdString(host));
     base = url.adjusted(QUrl::RemoveQuery | QUrl::RemoveFragment).toString(QUrl::FullyEncoded).toStdString();
@@ -56,6 +58,7 @@ HttpCloudDatabase::HttpCloudDatabase(Http& http, const std::string& host, std::s
 void HttpCloudDatabase::Fetch(const std::string& path, const std::optional<CloudQuery>& query,
                               Callback onAnswer)
 {
+    ForgetLanded(path);
     const bool isOrdered = query && !unordered.contains(path);
     std::vector<std::pair<const char*, std::string>> parameters;
     if (isOrdered)
@@ -78,13 +81,95 @@ void HttpCloudDatabase::Fetch(const std::string& path, const std::optional<Cloud
 
 void HttpCloudDatabase::Store(const std::string& path, CloudJson::Json value, Callback onAnswer)
 {
+    if (writes.empty())
+        dispatcher.Enqueue(lifetime.Guard([this] { SendWrites(); }));
+    writes.push_back({path, std::move(value), std::move(onAnswer)});
+}
+
+std::vector<HttpCloudDatabase::Write> HttpCloudDatabase::OneWrite(Write write)
+{
+    std::vector<Write> writes;
+    writes.push_back(std::move(write));
+    return writes;
+}
+
+void HttpCloudDatabase::SendWrites()
+{
+    // By the path of each node that a write changes, relative to the root.
+    std::vector<std::pair<std::string, CloudJson::Json>> changes;
+    for (Write& write : writes) {
+        const auto known = landed.find(write.path);
+        // A member that is gone would need a null, which the cloud's JSON does not carry.
+        const bool isWhole =
+            known == landed.end() || !known->second.first.is_object() || !write.value.is_object() ||
+            known->second.second >= CHANGES_BETWEEN_WHOLE_WRITES ||
+            std::ranges::any_of(known->second.first.items(),
+                                [&](const auto& member) { return !write.value.contains(member.key()); });
+        if (isWhole) {
+            changes.emplace_back(write.path, write.value);
+            continue;
+        }
+        write.changes = known->second.second + 1;
+        const CloudJson::Json& old = known->second.first;
+        for (const auto& [key, member] : write.value.items())
+            if (const auto before = old.find(key); before == old.end() || *before != member)
+                changes.emplace_back(write.path + '/' + key, member);
+    }
+
+    if (changes.empty()) {
+        // The cloud has it all already.
+        for (Write& write : std::exchange(writes, {}))
+            dispatcher.Enqueue([onAnswer = std::move(write.onAnswer)] { onAnswer({}); });
+        return;
+    }
+
+    // The node above all that changes, which none of them is.
+    std::string above = changes.empty() ? "" : changes.front().first;
+    for (const auto& [path, value] : changes)
+        while (!above.empty() && path != above && !path.starts_with(above + '/'))
+            above.erase(std::min(above.size(), above.rfind('/')));
+    const bool isWhole =
+        std::ranges::any_of(changes, [&](const auto& change) { return change.first == above; });
+    if (changes.size() == 1)
+        return Send(above, changes.front().second, false, std::exchange(writes, {}));
+    if (isWhole) {
+        for (Write& write : std::exchange(writes, {}))
+            Send(write.path, write.value, false, OneWrite(std::move(write)));
+        return;
+    }
+    CloudJson::Json members = CloudJson::Json::object();
+    for (auto& [path, value] : changes)
+        members[path.substr(above.empty() ? 0 : above.size() + 1)] = std::move(value);
+    Send(above, members, true, std::exchange(writes, {}));
+}
+
+void HttpCloudDatabase::Send(const std::string& path, const CloudJson::Json& body, bool isPatch,
+                             std::vector<Write> sent)
+{
+    for (const Write& write : sent)
+        landed.erase(write.path);
     // The service would otherwise send the whole document back.
     HttpRequest request = Request(path, {{"print", "silent"}});
-    request.body = CloudJson::Dump(value);
+    request.body = CloudJson::Dump(body);
+    request.isPatch = isPatch;
     http.Send(std::move(request),
-              lifetime.Guard([this, onAnswer = std::move(onAnswer)](const HttpResponse& response) {
-                  onAnswer(ReadAnswer(response, true));
+              lifetime.Guard([this, sent = std::move(sent)](const HttpResponse& response) {
+                  const CloudAnswer answer = ReadAnswer(response, true);
+                  for (const Write& write : sent) {
+                      if (answer.Succeeded())
+                          landed[write.path] = {write.value, write.changes};
+                      Log::Attempt([&] { write.onAnswer(answer); });
+                  }
               }));
+}
+
+void HttpCloudDatabase::ForgetLanded(const std::string& path)
+{
+    std::erase_if(landed, [&](const auto& known) {
+        const std::string& other = known.first;
+        return other == path || other.starts_with(path + '/') || path.starts_with(other + '/') ||
+               path.empty();
+    });
 }
 
 HttpRequest HttpCloudDatabase::Request(const std::string& path,

@@ -24,6 +24,10 @@ struct Service {
                 request.path.substr(1, request.path.size() - std::string("/.json").size());
             if (request.method == "PUT")
                 tree.Write(path, CloudJson::Parse(request.body));
+            if (request.method == "PATCH")
+                for (const Json members = CloudJson::Parse(request.body);
+                     const auto& [key, value] : CloudJson::Members(members))
+                    tree.Write(path.empty() ? key : path + '/' + key, *value);
             return {CloudJson::Dump(tree.Read(path))};
         };
     }
@@ -62,7 +66,7 @@ protected:
 
     EmbeddedCloudDatabase embedded{folder.path / "cloud", folder.path / "seeds", clock.UtcNow(),
                                    engine.dispatcher, engine.background};
-    HttpCloudDatabase remote{engine.http, server.Url(), "s3cret&token", 300ms};
+    HttpCloudDatabase remote{engine.http, engine.dispatcher, server.Url(), "s3cret&token", 300ms};
 };
 
 class EitherCloud : public Cloud, public testing::WithParamInterface<bool> {
@@ -144,7 +148,7 @@ TEST_F(Cloud, EveryRequestKeepsTheHostsPathAndQueryAndTheLogNeverSeesTheToken)
     };
     for (const std::string hostEnd : {"/prefix?ns=marrowfield", "/prefix/?ns=marrowfield"}) {
         server.requests.clear();
-        HttpCloudDatabase cloud(engine.http, server.Url() + hostEnd, "s3cret&token");
+        HttpCloudDatabase cloud(engine.http, engine.dispatcher, server.Url() + hostEnd, "s3cret&token");
         EXPECT_EQ(Get(cloud, "dates/a").value, CloudJson::Parse(R"({"start": 30})"));
         EXPECT_EQ(Await([&](auto callback) {
                       cloud.Query("dates", {"start", 1}, callback);
@@ -169,6 +173,45 @@ TEST_F(Cloud, EveryRequestKeepsTheHostsPathAndQueryAndTheLogNeverSeesTheToken)
         EXPECT_EQ(error, "Request to " + server.Url() +
                              "/prefix/users/a.json?ns=marrowfield&auth=... failed: HTTP status 503.");
     }
+}
+
+TEST_F(Cloud, TheWritesOfAFrameGoAsOneRequestOfWhatChangedAndNowAndThenWhole)
+{
+    const auto write = [&](const char* save, const char* state) {
+        server.requests.clear();
+        remote.Put("users/a/save", CloudJson::Parse(save));
+        remote.Put("users/a/state", CloudJson::Parse(state));
+        player.Wait(200ms);
+        std::vector<std::string> sent;
+        for (const LoopbackServer::Request& request : server.requests)
+            sent.push_back(request.method + " " + request.path + " " + request.body);
+        EXPECT_EQ(
+            CloudJson::Dump(tree.Read("users/a")),
+            CloudJson::Dump(CloudJson::Parse(fmt::format(R"({{"save": {}, "state": {}}})", save, state))));
+        return sent;
+    };
+    EXPECT_THAT(
+        write(R"({"CASH": "1", "OLD": "x"})", R"({"amount": 1, "steps": [1, 2]})"),
+        testing::ElementsAre(
+            R"(PATCH /users/a.json {"save":{"CASH":"1","OLD":"x"},"state":{"amount":1,"steps":[1,2]}})"));
+    EXPECT_THAT(write(R"({"CASH": "2"})", R"({"amount": 2, "steps": [1, 2]})"),
+                testing::ElementsAre(R"(PATCH /users/a.json {"save":{"CASH":"2"},"state/amount":2})"));
+    EXPECT_THAT(write(R"({"CASH": "3"})", R"({"amount": 2, "steps": [1, 2]})"),
+                testing::ElementsAre(R"(PUT /users/a/save/CASH.json "3")"));
+
+    // The state's sixty-first write goes whole; the save went whole at its second, which lost a member.
+    for (int change = 3; change <= HttpCloudDatabase::CHANGES_BETWEEN_WHOLE_WRITES; ++change)
+        write(R"({"CASH": "3"})", fmt::format(R"({{"amount": {}, "steps": [1, 2]}})", change).c_str());
+    EXPECT_THAT(
+        write(R"({"CASH": "4"})", R"({"amount": 2, "steps": [1, 2]})"),
+        testing::ElementsAre(R"(PATCH /users/a.json {"save/CASH":"4","state":{"amount":2,"steps":[1,2]}})"));
+
+    server.SetDown(true);
+    remote.Put("users/a/save", CloudJson::Parse(R"({"CASH": "5"})"));
+    player.Wait(200ms);
+    server.SetDown(false);
+    EXPECT_THAT(write(R"({"CASH": "6"})", R"({"amount": 2, "steps": [1, 2]})"),
+                testing::ElementsAre(R"(PUT /users/a/save.json {"CASH":"6"})"));
 }
 
 TEST_F(Cloud, AnOrderedQueryThatTheCloudRefusesIsOrderedOnTheDeviceAndToldOnce)
