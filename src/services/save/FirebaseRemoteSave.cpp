@@ -131,15 +131,11 @@ Routine FirebaseRemoteSave::RetrySynchronisation()
     for (std::chrono::seconds pause = FIRST_RETRY;; pause = std::min(pause * 2, LONGEST_RETRY)) {
         co_await Wait(static_cast<float>(pause.count()));
         Pending<CloudAnswer> saveRead;
-        Pending<Fetched> eventStateRead;
         DatabaseManager::Cloud().Get(SavePath(), saveRead.Callback());
-        Scene::Use<CloudEventStateLink>().FetchEventState(user, eventStateRead.Callback());
         const CloudAnswer answer = co_await saveRead;
-        const Fetched eventState = co_await eventStateRead;
-        if (answer.Succeeded() && eventState != Fetched::Failed)
+        if (answer.Succeeded())
             break;
-        failures.Failed(FETCH_FAILED, answer.Succeeded() ? "The event's state cannot be read." : answer.error,
-                        Now());
+        failures.Failed(FETCH_FAILED, answer.error, Now());
     }
     retry.reset();
     co_await Synchronise({});
@@ -165,14 +161,13 @@ Routine FirebaseRemoteSave::FetchRemoteSave()
               (answer.Succeeded() ? "RanToCompletion" : "Faulted"));
     if (!answer.Succeeded())
         throw std::runtime_error(answer.error);
+    // What was read stays what it is, however often it is read again.
+    needsSynchronising = false;
+    failures.Succeeded(FETCH_FAILED, Now());
     if (!answer.value.is_object() && !answer.value.is_null())
         throw std::runtime_error("The answer is not a save.");
     if (user != userId)
         co_return;
-    if (eventState != Fetched::Failed) {
-        needsSynchronising = false;
-        failures.Succeeded(FETCH_FAILED, Now());
-    }
 
     if (CloudSaveDocument::IsLongerGame(answer.value, Ticks(SaveData::FirstLaunchDate()))) {
         co_await OverwriteSave(answer.value, eventState);

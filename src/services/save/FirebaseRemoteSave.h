@@ -40,7 +40,7 @@ private:
     std::string userId;
     bool mayUploadSave = false;
     bool mayUploadEventState = false;
-    // Until a synchronisation has read both the save and the event's state.
+    // Until a synchronisation has read the save.
     bool needsSynchronising = false;
     std::optional<RoutineId> retry;
     FailureLog failures;
