@@ -127,14 +127,17 @@ void HttpCloudDatabase::SendWrites()
     std::string above = changes.empty() ? "" : changes.front().first;
     for (const auto& [path, value] : changes)
         while (!above.empty() && path != above && !path.starts_with(above + '/'))
-            above.erase(std::min(above.size(), above.rfind('/')));
+            above.erase(above.rfind('/') == std::string::npos ? 0 : above.rfind('/'));
     const bool isWhole =
         std::ranges::any_of(changes, [&](const auto& change) { return change.first == above; });
     if (changes.size() == 1)
         return Send(above, changes.front().second, false, std::exchange(writes, {}));
     if (isWhole) {
-        for (Write& write : std::exchange(writes, {}))
-            Send(write.path, write.value, false, OneWrite(std::move(write)));
+        for (Write& write : std::exchange(writes, {})) {
+            const std::string path = write.path;
+            const CloudJson::Json value = write.value;
+            Send(path, value, false, OneWrite(std::move(write)));
+        }
         return;
     }
     CloudJson::Json members = CloudJson::Json::object();

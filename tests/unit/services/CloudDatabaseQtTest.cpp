@@ -206,6 +206,13 @@ TEST_F(Cloud, TheWritesOfAFrameGoAsOneRequestOfWhatChangedAndNowAndThenWhole)
         write(R"({"CASH": "4"})", R"({"amount": 2, "steps": [1, 2]})"),
         testing::ElementsAre(R"(PATCH /users/a.json {"save/CASH":"4","state":{"amount":2,"steps":[1,2]}})"));
 
+    server.requests.clear();
+    remote.Put("events/x", 1);
+    remote.Put("offers", 2);
+    player.Wait(200ms);
+    ASSERT_EQ(server.requests.size(), 1U);
+    EXPECT_EQ(server.requests[0].path + " " + server.requests[0].body, R"(/.json {"events/x":1,"offers":2})");
+
     server.SetDown(true);
     remote.Put("users/a/save", CloudJson::Parse(R"({"CASH": "5"})"));
     player.Wait(200ms);
