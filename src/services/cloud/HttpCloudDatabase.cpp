@@ -36,12 +36,6 @@ std::string Reason(const std::string& refusal)
     return line.toStdString();
 }
 
-std::string Explained(const HttpResponse& response)
-{
-    const std::string reason = Reason(response.refusal);
-    return reason.empty() ? response.error : response.error + " " + reason;
-}
-
 } // namespace
 
 HttpCloudDatabase::HttpCloudDatabase(Http& http, MainThreadDispatcher& dispatcher, const std::string& host,
@@ -71,7 +65,7 @@ void HttpCloudDatabase::Fetch(const std::string& path, const std::optional<Cloud
                   // orders what it gets in any case.
                   if (isOrdered && response.status == HTTP_BAD_REQUEST) {
                       Log::Warning(fmt::format("The cloud does not order {} by {}, so all of it is read: {}",
-                                               path, query->orderBy, Reason(response.refusal)));
+                                               path, query->orderBy, Explanation(response)));
                       unordered.insert(path);
                       return Fetch(path, query, std::move(onAnswer));
                   }
@@ -187,6 +181,22 @@ HttpRequest HttpCloudDatabase::Request(const std::string& path,
     if (!query.empty())
         url += '?' + query;
     return {.url = url, .timeLimit = timeLimit, .secretParameters = std::vector<std::string>{"auth"}};
+}
+
+std::string HttpCloudDatabase::Explanation(const HttpResponse& response) const
+{
+    // A page may quote the request that it refuses.
+    QString reason = QString::fromStdString(Reason(response.refusal));
+    if (!token.empty())
+        reason.replace(QString::fromStdString(token), "...")
+            .replace(QString::fromStdString(Encoded(token)), "...");
+    return reason.toStdString();
+}
+
+std::string HttpCloudDatabase::Explained(const HttpResponse& response) const
+{
+    const std::string reason = Explanation(response);
+    return reason.empty() ? response.error : response.error + " " + reason;
 }
 
 CloudAnswer HttpCloudDatabase::ReadAnswer(const HttpResponse& response, bool isWrite)

@@ -39,6 +39,9 @@ private:
     // Forgets what it knew of the node and of those above and below it.
     void ForgetLanded(const std::string& path);
     HttpRequest Request(const std::string& path, std::vector<std::pair<const char*, std::string>> parameters);
+    // What the service said of a refusal, in one line without the token.
+    std::string Explanation(const HttpResponse& response) const;
+    std::string Explained(const HttpResponse& response) const;
     CloudAnswer ReadAnswer(const HttpResponse& response, bool isWrite);
 
     Http& http;

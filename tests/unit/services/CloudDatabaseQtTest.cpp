@@ -258,6 +258,9 @@ TEST_F(Cloud, ARefusedTokenIsToldOnceAndEachFailureSaysWhatTheCloudSaid)
     failure = {"<html><body>\n  Bad gateway\n</body></html>", 502};
     EXPECT_THAT(Get(remote, "users/a").error,
                 testing::EndsWith("HTTP status 502. <html><body> Bad gateway </body></html>"));
+    failure = {"<p>No such page: /users/a.json?auth=s3cret%26token</p>", 404};
+    EXPECT_THAT(Get(remote, "users/a").error,
+                testing::EndsWith("HTTP status 404. <p>No such page: /users/a.json?auth=...</p>"));
     failure = {"<html>Welcome</html>", 200};
     EXPECT_THAT(Get(remote, "users/a").error, testing::StartsWith("The cloud's answer is no JSON"));
     EXPECT_EQ(std::ranges::count_if(log.Lines(),
