@@ -20,6 +20,16 @@ std::unique_ptr<QGuiApplication> MakeApplication(bool takesPictures)
     return std::make_unique<QGuiApplication>(count, arguments);
 }
 
+// The whole text must match: a pattern that may match a part, such as 48\d in 7480, passes on wrong values.
+QRegularExpression WholeMatch(const std::string& pattern)
+{
+    QRegularExpression expression(QRegularExpression::anchoredPattern(ToQString(pattern)));
+    if (!expression.isValid())
+        throw std::runtime_error(
+            fmt::format("'{}' is no pattern: {}", pattern, expression.errorString().toStdString()));
+    return expression;
+}
+
 } // namespace
 
 void ExpectText(ScriptLine& line, const std::string& actual)
@@ -32,7 +42,7 @@ void ExpectText(ScriptLine& line, const std::string& actual)
     else if (relation == "!=")
         fits = actual != expected;
     else if (relation == "~")
-        fits = ToQString(actual).contains(QRegularExpression(ToQString(expected)));
+        fits = WholeMatch(expected).match(ToQString(actual)).hasMatch();
     else
         throw std::runtime_error(fmt::format("'{}' is nothing to expect", relation));
     if (!fits)
