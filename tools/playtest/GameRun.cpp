@@ -4,6 +4,7 @@
 #include "playtest/RandomPlay.h"
 #include "services/survey/ProcessDeepLinkManager.h"
 
+#include <QClipboard>
 #include <QRegularExpression>
 
 #include <fmt/format.h>
@@ -91,6 +92,8 @@ void GameRun::Play(ScriptLine& line)
     } else if (command == "shot") {
         if (!player.Screenshot().save(ToQString(line.Rest())))
             throw std::runtime_error("the picture could not be written");
+    } else if (command == "links" && line.Take("refused")) {
+        urls.Release();
     } else if (command == "link") {
         ProcessDeepLinkManager::Instance()->OnDeepLinkActivated(line.Rest());
     } else if (command == "random") {
@@ -127,6 +130,8 @@ void GameRun::Expect(ScriptLine& line)
     if (path == "log-clean") {
         const std::scoped_lock lock(mutex);
         check(problemsLogged == 0, "the log holds a warning or an error");
+    } else if (path == "clipboard") {
+        ExpectText(line, QGuiApplication::clipboard()->text().toStdString());
     } else if (line.Take("hidden")) {
         // A misspelt name must not pass for hidden.
         if (!ControlFinder::NamesAbsentComponent(game.engine.stage.Root(), path))
