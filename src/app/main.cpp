@@ -56,11 +56,9 @@ private:
             if (reason.isEmpty() && (type == QtWarningMsg || type == QtCriticalMsg))
                 reason = message.trimmed();
         }
-        const std::string text =
-            fmt::format("The game needs a screen and could not open one{}. To play without a screen, give it "
-                        "a virtual one: "
-                        "xvfb-run make run",
-                        reason.isEmpty() ? "" : fmt::format(" ({})", reason.toStdString()));
+        const std::string text = fmt::format(
+            "The game needs a screen and could not open one{}. Without a screen, give it a virtual one: {}",
+            reason.isEmpty() ? "" : fmt::format(" ({})", reason.toStdString()), "xvfb-run make run");
         Log::SetTerminalEnabled(false);
         Log::Error(text);
         fmt::print(stderr, "marrowfield: {}\n", text);
