@@ -30,7 +30,7 @@ struct CountingCloud {
         tree.SeedOnce("events", CloudJson::Parse(seed.toStdString()));
         server->handler = [this](const LoopbackServer::Request& request) -> LoopbackServer::Answer {
             const std::string path = request.path.substr(1, request.path.size() - 1 - SUFFIX.size());
-            if (request.method != "PUT")
+            if (request.method == "GET")
                 return {CloudJson::Dump(tree.Read(path))};
             if (request.method == "PATCH")
                 for (const Json members = CloudJson::Parse(request.body);

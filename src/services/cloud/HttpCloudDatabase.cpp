@@ -20,8 +20,9 @@ std::string Encoded(const std::string& text, const QByteArray& keptAsTheyAre = {
     return QUrl::toPercentEncoding(QString::fromStdString(text), keptAsTheyAre).toStdString();
 }
 
-// The service says why in {"error": "..."}; some other server in between may answer with a page.
-std::string Reason(const std::string& refusal)
+// The service says why in {"error": "..."}; some other server in between may answer with a page, which may
+// quote the request. The token goes before the line is cut, which could leave a piece of it.
+std::string Reason(const std::string& refusal, const std::string& token)
 {
     std::string reason = refusal;
     try {
@@ -31,6 +32,9 @@ std::string Reason(const std::string& refusal)
     } catch (const std::exception&) {
     }
     QString line = QString::fromStdString(reason).simplified();
+    if (!token.empty())
+        line.replace(QString::fromStdString(token), "...")
+            .replace(QString::fromStdString(Encoded(token)), "...");
     if (line.size() > static_cast<qsizetype>(LONGEST_REASON))
         line = line.left(LONGEST_REASON) + "...";
     return line.toStdString();
@@ -185,12 +189,7 @@ HttpRequest HttpCloudDatabase::Request(const std::string& path,
 
 std::string HttpCloudDatabase::Explanation(const HttpResponse& response) const
 {
-    // A page may quote the request that it refuses.
-    QString reason = QString::fromStdString(Reason(response.refusal));
-    if (!token.empty())
-        reason.replace(QString::fromStdString(token), "...")
-            .replace(QString::fromStdString(Encoded(token)), "...");
-    return reason.toStdString();
+    return Reason(response.refusal, token);
 }
 
 std::string HttpCloudDatabase::Explained(const HttpResponse& response) const

@@ -261,6 +261,12 @@ TEST_F(Cloud, ARefusedTokenIsToldOnceAndEachFailureSaysWhatTheCloudSaid)
     failure = {"<p>No such page: /users/a.json?auth=s3cret%26token</p>", 404};
     EXPECT_THAT(Get(remote, "users/a").error,
                 testing::EndsWith("HTTP status 404. <p>No such page: /users/a.json?auth=...</p>"));
+    // Quoted where the line is cut, or escaped in JSON, the token is still hidden.
+    for (const std::string& refusal : {std::string(276, '.') + " /users/a.json?auth=s3cret%26token",
+                                       std::string(R"({"error": "No access for s3cret\u0026token"})")}) {
+        failure = {refusal, 403};
+        EXPECT_THAT(Get(remote, "users/a").error, testing::Not(testing::HasSubstr("s3c"))) << refusal;
+    }
     failure = {"<html>Welcome</html>", 200};
     EXPECT_THAT(Get(remote, "users/a").error, testing::StartsWith("The cloud's answer is no JSON"));
     EXPECT_EQ(std::ranges::count_if(log.Lines(),
