@@ -47,6 +47,9 @@ EndingSignals::EndingSignals()
         if (before[index].sa_handler != SIG_IGN)
             sigaction(SIGNALS[index], &action, nullptr);
     }
+    // A terminal closed under a pipe would otherwise end the game by SIGPIPE at its next log line, before the
+    // last save; a failed write is harmless.
+    std::signal(SIGPIPE, SIG_IGN);
 }
 
 EndingSignals::~EndingSignals()
