@@ -68,7 +68,7 @@ void Engine::RunFrame(TimeSpan length)
 {
     clock.BeginFrame(length);
     scene.RunFrame(clock.FrameTime());
-    windows.ShowNext();
+    windows.EndFrame();
     animations.Advance(std::chrono::round<TimeSpan>(length * double{clock.TimeScale()}));
 }
 

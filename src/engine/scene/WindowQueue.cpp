@@ -41,58 +41,67 @@ WindowQueue* WindowQueue::create(QQmlEngine*, QJSEngine*)
 
 void WindowQueue::Ask(WindowTurn& turn)
 {
+    Forget();
     const auto isThis = [&](const auto& entry) { return entry == &turn; };
     if (std::ranges::any_of(shown, isThis) ||
         std::ranges::any_of(waiting, [&](const Waiting& entry) { return isThis(entry.turn); }))
         return;
     if (turn.blocking)
         return Show(turn);
-    waiting.push_back({&turn, ++asks, inputDepth > 0});
+    waiting.push_back({&turn, ++asks});
+    if (inputDepth == 0)
+        return ShowNext();
+
+    // What a tap opens goes above the window it was opened from, unless the same tap has already opened one
+    // that comes before it.
+    if (undrawn && Rank(waiting.back()).first < Rank({undrawn, 0}).first)
+        PutAside(*undrawn);
+    if (undrawn || (turn.yields && !shown.empty()))
+        return;
+    if (!turn.yields) {
+        for (const QPointer<WindowTurn>& card : std::vector(shown)) {
+            if (card && card->yields)
+                PutAside(*card);
+        }
+    }
+    Show(turn);
+    undrawn = &turn;
+    undrawnAsked = asks;
 }
 
 void WindowQueue::Leave(WindowTurn& turn)
 {
     std::erase_if(shown, [&](const QPointer<WindowTurn>& entry) { return entry == &turn; });
     std::erase_if(waiting, [&](const Waiting& entry) { return entry.turn == &turn; });
+    if (undrawn == &turn)
+        undrawn = nullptr;
     turn.isShown = false;
+}
+
+void WindowQueue::EndFrame()
+{
+    ShowNext();
+    undrawn = nullptr;
 }
 
 void WindowQueue::ShowNext()
 {
     Forget();
-    const auto next = Best(false);
-    if (next == waiting.end() || IsWindowUp())
+    const auto next = Best();
+    if (next == waiting.end())
         return;
     WindowTurn& turn = *next->turn;
-    const bool isCard = turn.yields;
-    if (!shown.empty() && isCard)
+    const std::uint64_t asked = next->asked;
+    if (undrawn && asked > undrawnAsked && Rank(*next).first < Rank({undrawn, 0}).first)
+        PutAside(*undrawn);
+    if (IsWindowUp() || (turn.yields && !shown.empty()))
         return;
     // Only cards can be up here, and they give way.
     while (!shown.empty())
         PutAside(*shown.front());
     Show(turn);
-}
-
-WindowQueue::InputScope::~InputScope()
-{
-    if (--queue.inputDepth > 0)
-        return;
-    queue.Forget();
-    const auto tapped = queue.Best(true);
-    if (tapped == queue.waiting.end())
-        return;
-    WindowTurn& turn = *tapped->turn;
-    for (Waiting& entry : queue.waiting)
-        entry.byInput = false;
-    if (!turn.yields) {
-        for (const QPointer<WindowTurn>& card : std::vector(queue.shown)) {
-            if (card && card->yields)
-                queue.PutAside(*card);
-        }
-    } else if (!queue.shown.empty()) {
-        return;
-    }
-    queue.Show(turn);
+    undrawn = &turn;
+    undrawnAsked = asked;
 }
 
 std::pair<int, std::uint64_t> WindowQueue::Rank(const Waiting& entry) const
@@ -104,11 +113,11 @@ std::pair<int, std::uint64_t> WindowQueue::Rank(const Waiting& entry) const
     return {place, entry.asked};
 }
 
-std::vector<WindowQueue::Waiting>::iterator WindowQueue::Best(bool byInputOnly)
+std::vector<WindowQueue::Waiting>::iterator WindowQueue::Best()
 {
     auto best = waiting.end();
     for (auto entry = waiting.begin(); entry != waiting.end(); ++entry) {
-        if ((!byInputOnly || entry->byInput) && (best == waiting.end() || Rank(*entry) < Rank(*best)))
+        if (best == waiting.end() || Rank(*entry) < Rank(*best))
             best = entry;
     }
     return best;
@@ -128,8 +137,10 @@ void WindowQueue::Show(WindowTurn& turn)
 
 void WindowQueue::PutAside(WindowTurn& turn)
 {
+    if (undrawn == &turn)
+        undrawn = nullptr;
     std::erase_if(shown, [&](const QPointer<WindowTurn>& entry) { return entry == &turn; });
-    waiting.push_back({&turn, ++asks, false});
+    waiting.push_back({&turn, ++asks});
     turn.isShown = false;
 }
 

@@ -50,9 +50,10 @@ private:
     bool isComplete = false;
 };
 
-// Shows one window at a time. Windows that ask together, or while another is up, wait, and the next comes
-// on the frame after the one before has closed, in the order of `order`, then in the order they asked. What
-// the player's own tap opens comes at once, above the window it was opened from.
+// Shows one window at a time. A window that asks while another is up waits, and the next comes on the frame
+// after the one before has closed, in the order of `order`, then in the order they asked. Of windows that ask
+// within one frame the first in that order is shown. What the player's own tap opens comes at once, above the
+// window it was opened from.
 class WindowQueue : public QObject {
     Q_OBJECT
     QML_ELEMENT
@@ -68,14 +69,15 @@ public:
     void Ask(WindowTurn& turn);
     void Leave(WindowTurn& turn);
 
-    // Once a frame: the next waiting window comes when none is up.
-    void ShowNext();
+    // At the end of a frame: the next waiting window comes when none is up.
+    void EndFrame();
 
-    // While one lives, the window is handling the player's input.
+    // While one lives, what opens is the player's own doing: the window is handling a tap, or the reward of an
+    // advertisement is given.
     class InputScope {
     public:
         explicit InputScope(WindowQueue& queue) : queue(queue) { ++queue.inputDepth; }
-        ~InputScope();
+        ~InputScope() { --queue.inputDepth; }
         InputScope(const InputScope&) = delete;
         void operator=(const InputScope&) = delete;
 
@@ -95,18 +97,22 @@ private:
     struct Waiting {
         QPointer<WindowTurn> turn;
         std::uint64_t asked = 0;
-        bool byInput = false;
     };
 
     // Lower comes first.
     std::pair<int, std::uint64_t> Rank(const Waiting& waiting) const;
-    std::vector<Waiting>::iterator Best(bool byInputOnly);
+    std::vector<Waiting>::iterator Best();
+    void ShowNext();
     bool IsWindowUp() const;
     void Show(WindowTurn& turn);
     void PutAside(WindowTurn& turn);
     void Forget();
 
     std::vector<QPointer<WindowTurn>> shown;
+    // Shown since the last frame ended, so not yet drawn: one that asks later but comes first in the order
+    // may still take its place.
+    QPointer<WindowTurn> undrawn;
+    std::uint64_t undrawnAsked = 0;
     std::vector<Waiting> waiting;
     std::uint64_t asks = 0;
     int inputDepth = 0;
