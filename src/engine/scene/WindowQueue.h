@@ -72,8 +72,8 @@ public:
     // At the end of a frame: the next waiting window comes when none is up.
     void EndFrame();
 
-    // While one lives, what opens is the player's own doing: the window is handling a tap, or the reward of an
-    // advertisement is given.
+    // While one lives, what opens is the player's own doing: the window is handling a tap, or the reward of
+    // an advertisement is given.
     class InputScope {
     public:
         explicit InputScope(WindowQueue& queue) : queue(queue) { ++queue.inputDepth; }
