@@ -8,7 +8,7 @@ import Marrowfield.Engine
 Blocker {
     id: dialog
 
-    property bool open: true
+    property bool open: false
     // Its place in the queue's order.
     property alias queueName: turn.name
     // A message that must be answered goes on top at once.

@@ -76,7 +76,9 @@ UIBlitz {
         timeWarpDuration: 900
         onBoostGranted: rewardAnimation.show()
 
+        // Open while its component is shown.
         Dialog {
+            open: true
             title: "You win!"
             icon: "trophy"
 
@@ -104,6 +106,7 @@ UIBlitz {
         visible: false
 
         Dialog {
+            open: true
             title: "Not this time"
             icon: "blitz"
 
