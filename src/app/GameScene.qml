@@ -13,6 +13,16 @@ import Marrowfield.App
 Item {
     anchors.fill: parent
 
+    // Windows that would open together come one at a time, those that pay first. The rest follow in the order
+    // in which they asked, and the clicker's card last of all.
+    Binding {
+        target: WindowQueue
+        property: "order"
+        value: ["offlineEarningsRoot", "dailyRewardRoot", "timeWarpReceiveWindow", "bossRewardScreen",
+                "eventFinishedWindow", "surveyCompletedPrompt", "ChangeTankPanel", "flowSteps", "surveyPrompt",
+                "eventBeginWindow"]
+    }
+
     CrystalsController {}
     CurrencyControllerView {}
     VehicleModelsManager {}

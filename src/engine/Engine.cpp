@@ -70,6 +70,7 @@ void Engine::RunFrame(TimeSpan length)
 {
     clock.BeginFrame(length);
     scene.RunFrame(clock.FrameTime());
+    windows.EndFrame();
     animations.Advance(std::chrono::round<TimeSpan>(length * double{clock.TimeScale()}));
 }
 

@@ -7,6 +7,7 @@
 #include "engine/scene/AnimationClock.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Stage.h"
+#include "engine/scene/WindowQueue.h"
 #include "engine/settings/Settings.h"
 #include "engine/store/SettingsStore.h"
 #include "engine/time/Clock.h"
@@ -73,6 +74,7 @@ public:
     Scene scene;
     QQmlEngine qml;
     Stage stage;
+    WindowQueue windows;
 
 private:
     static inline Engine* current = nullptr;

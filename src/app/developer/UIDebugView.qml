@@ -74,7 +74,7 @@ UIDebug {
 
     Dialog {
         objectName: "developerWindow"
-        visible: developer.isOpen
+        open: developer.isOpen
         title: "Developer"
         icon: "mechanic"
         closeName: "Close"
@@ -297,7 +297,7 @@ UIDebug {
 
     Dialog {
         objectName: "testBench"
-        visible: developer.isTestBenchOpen
+        open: developer.isTestBenchOpen
         title: "Test bench"
         icon: "target"
         closeName: "CloseTestBench"

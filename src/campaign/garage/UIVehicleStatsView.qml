@@ -28,7 +28,7 @@ UIVehicleStats {
 
     Dialog {
         objectName: "root"
-        visible: garage.isOpen
+        open: garage.isOpen
         frameWidth: 528
         spacing: Theme.gap + 2
         title: garage.headerText

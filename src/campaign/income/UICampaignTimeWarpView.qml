@@ -29,7 +29,7 @@ UICampaignTimeWarp {
     }
     Dialog {
         objectName: "timeWarpRoot"
-        visible: window.isOpen
+        open: window.isOpen
         title: "Coin time warp"
         icon: "time-warp"
         closeName: "CloseTimeWarpWindow"

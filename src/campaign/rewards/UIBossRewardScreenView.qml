@@ -12,7 +12,8 @@ UIBossRewardScreen {
 
     Dialog {
         objectName: "root"
-        visible: screen.isOpen
+        open: screen.isOpen
+        queueName: "bossRewardScreen"
         title: "Boss destroyed"
         icon: "trophy"
 

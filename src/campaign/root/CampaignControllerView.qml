@@ -104,6 +104,8 @@ CampaignController {
             workshopButton: bottomBar.workshopButton
         }
 
+        FloatLayer { objectName: "floatLayer"; anchors.fill: parent }
+
         UIVehicleStatsView { id: garage; objectName: "statsWindow"; ultimatePanel: ultimates }
         UICampaignTimeWarpView { id: warp; objectName: "timeWarp"; openerSlot: bottomBar.timeWarpSlot }
         UIBossRewardScreenView { id: bossReward; objectName: "bossRewardScreen" }

@@ -3,9 +3,16 @@ import QtQuick
 import QtQuick.Layouts
 import Marrowfield.Engine
 
-// A window over a dimmed screen. Its children are laid out in a column; bind `visible` to open it.
+// A window over a dimmed screen. Its children are laid out in a column; bind `open` to open it. It is drawn
+// when its turn comes: one window at a time, in the order that the WindowQueue is given.
 Blocker {
     id: dialog
+
+    property bool open: false
+    // Its place in the queue's order.
+    property alias queueName: turn.name
+    // A message that must be answered goes on top at once.
+    property alias blocking: turn.blocking
 
     property alias title: heading.text
     property alias titleName: heading.objectName
@@ -19,25 +26,20 @@ Blocker {
 
     signal closeClicked
 
-    // Whether the Stage counts it among the windows in sight.
-    property bool isCounted: false
-
-    function count(isShown: bool) {
-        if (isShown !== isCounted) {
-            isCounted = isShown
-            Stage.CountDialog(isShown)
-        }
-    }
-
+    visible: open && turn.isShown
     onVisibleChanged: {
-        count(visible)
         if (visible)
             entrance.restart()
     }
-    Component.onCompleted: count(visible)
-    Component.onDestruction: count(false)
 
     data: [
+        WindowTurn {
+            id: turn
+
+            name: dialog.objectName
+            // A window of a screen that is not shown does not ask.
+            wanted: dialog.open && dialog.parent !== null && dialog.parent.visible
+        },
         Rectangle { id: veil; anchors.fill: parent; color: Theme.veil },
         Rectangle {
             id: frame

@@ -9,7 +9,8 @@ UIPopup {
 
     Dialog {
         objectName: "root"
-        visible: popup.isShown
+        open: popup.isShown
+        blocking: true
         title: "Notice"
         icon: "warning"
 

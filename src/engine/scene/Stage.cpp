@@ -7,6 +7,14 @@
 #include <QQuickItem>
 #include <QRegularExpression>
 
+bool StageWindow::event(QEvent* event)
+{
+    if (!event->isInputEvent())
+        return QQuickWindow::event(event);
+    const WindowQueue::InputScope input(Engine::Get().windows);
+    return QQuickWindow::event(event);
+}
+
 Stage::Stage(const QString& title) : root(new QQuickItem(window.contentItem()))
 {
     root->setTransformOrigin(QQuickItem::TopLeft);

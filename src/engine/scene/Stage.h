@@ -9,6 +9,12 @@
 class QJSEngine;
 class QQmlEngine;
 
+// Lets the windows' queue know which of their openings the player's input made.
+class StageWindow : public QQuickWindow {
+protected:
+    bool event(QEvent* event) override;
+};
+
 // The window, measured in layout units. It is always at least 540 x 960 of them, and grows along one side to
 // fill a window of another shape.
 class Stage : public QObject {
@@ -20,8 +26,6 @@ class Stage : public QObject {
     STATE(double, height)
     STATE(bool, isLandscape)
     STATE(double, pixelsPerUnit, 1)
-    // How many Dialogs are in sight.
-    STATE(int, openDialogs, 0)
 
 public:
     static constexpr QSize SMALLEST_SIZE{540, 960};
@@ -38,12 +42,10 @@ public:
     // A text with "<color=#RRGGBB>", "<color=green>" or "<color=orange>" tags, in the form that a label
     // draws. Any other tag stays literal.
     Q_INVOKABLE static QString StyledText(const QString& markup);
-    // Each Dialog tells when it comes into sight and when it leaves.
-    Q_INVOKABLE void CountDialog(bool isShown) { openDialogs = openDialogs + (isShown ? 1 : -1); }
 
 private:
     void Fit();
 
-    QQuickWindow window;
+    StageWindow window;
     QQuickItem* root;
 };

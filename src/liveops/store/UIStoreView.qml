@@ -18,7 +18,7 @@ UIStore {
 
     Dialog {
         objectName: "root"
-        visible: window.isOpen
+        open: window.isOpen
         title: "Store"
         icon: "store"
         frameWidth: Theme.dialogWidth + 2 * Theme.gapLarge

@@ -1,6 +1,7 @@
 #include "services/ads/AdsCallbacks.h"
 
 #include "core/analytics/AnalyticsEvents.h"
+#include "engine/Engine.h"
 #include "engine/popup/UIPopup.h"
 #include "engine/sound/AudioManager.h"
 
@@ -37,8 +38,11 @@ void AdsCallbacks::OnFrame()
     const bool isRewarded = std::exchange(shouldInvokeRewardCallback, false);
     if (!std::exchange(removeInputBlocked, false) && !isRewarded)
         return;
-    if (isRewarded && onRewardCallback)
+    if (isRewarded && onRewardCallback) {
+        // The player watched it for this, so a window that shows the reward comes at once, as after a tap.
+        const WindowQueue::InputScope playersOwn(Engine::Get().windows);
         Log::Attempt(std::exchange(onRewardCallback, {}));
+    }
     SetBlocked(false);
 }
 

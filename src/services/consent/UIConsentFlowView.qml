@@ -10,7 +10,7 @@ UIConsentFlow {
 
     Dialog {
         objectName: "window"
-        visible: consent.isShown
+        open: consent.isShown
         title: "Privacy"
         icon: "privacy"
 

@@ -40,7 +40,7 @@ UIMailAddress {
 
     Dialog {
         objectName: "windowRoot"
-        visible: window.isOpen
+        open: window.isOpen
         title: "Support"
         icon: "mail"
         closeName: "Close"

@@ -13,7 +13,7 @@ GoogleReviewButton {
 
     Dialog {
         objectName: "root"
-        visible: review.isShown
+        open: review.isShown
         title: "Your rating"
         icon: "star"
         closeName: "Close"

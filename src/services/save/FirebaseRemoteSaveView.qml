@@ -10,7 +10,8 @@ FirebaseRemoteSave {
 
     Dialog {
         objectName: "syncRoot"
-        visible: remoteSave.isSynchronising
+        open: remoteSave.isSynchronising
+        blocking: true
         title: "Cloud save"
         icon: "cloud"
         frameWidth: 400

@@ -33,7 +33,7 @@ TwelveTraitsManager {
 
     Dialog {
         objectName: "surveyPrompt"
-        visible: survey.isSurveyPromptShown
+        open: survey.isSurveyPromptShown
         title: "Survey"
         icon: "survey"
         closeName: "Close"
@@ -51,7 +51,7 @@ TwelveTraitsManager {
     }
     Dialog {
         objectName: "ownSurvey"
-        visible: survey.isOwnSurveyShown
+        open: survey.isOwnSurveyShown
         title: "Question " + (survey.question + 1) + " of " + survey.questions.length
         icon: "survey"
         closeName: "Close"
@@ -74,7 +74,7 @@ TwelveTraitsManager {
     }
     Dialog {
         objectName: "surveyCompletedPrompt"
-        visible: survey.isSurveyCompletedPromptShown
+        open: survey.isSurveyCompletedPromptShown
         title: "Thank you"
         icon: "survey"
 

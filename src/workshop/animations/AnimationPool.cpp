@@ -32,7 +32,7 @@ void AnimationPool::PlayEmitAnimation(std::string_view name)
 {
     for (SimpleEmitObject* emitter : emitAnimations) {
         if (emitter && emitter->effectName == ToQString(name))
-            return emitter->EmitInstance();
+            return emitter->EmitInstance(LayerFor(*emitter));
     }
     throw std::logic_error(fmt::format("No animation is named {}", name));
 }
@@ -40,7 +40,21 @@ void AnimationPool::PlayEmitAnimation(std::string_view name)
 void AnimationPool::PlayCurrencyFlowAnimation(const Picture& currencyIcon)
 {
     currencyFlowAnimation->SetCurrencyIcon(currencyIcon);
-    currencyFlowAnimation->EmitInstance();
+    currencyFlowAnimation->EmitInstance(LayerFor(*currencyFlowAnimation));
+}
+
+QQuickItem* AnimationPool::LayerFor(const QQuickItem& item) const
+{
+    QQuickItem* shown = nullptr;
+    for (FloatLayer* layer : layers) {
+        if (!layer)
+            continue;
+        if (layer->parentItem() && layer->parentItem()->isAncestorOf(&item))
+            return layer;
+        if (!shown && layer->isVisible())
+            shown = layer;
+    }
+    return shown;
 }
 
 QPointF AnimationPool::FlowDestination(const Picture& icon) const
@@ -69,8 +83,12 @@ IconTextAnimationContainer& AnimationPool::GetFreeAnimation(Pool& pool, QQmlComp
 void AnimationPool::Play(IconTextAnimationContainer& animation, std::string_view text, const Picture& icon,
                          const QQuickItem& from)
 {
+    QQuickItem* layer = LayerFor(from);
+    if (layer && !layer->isVisible())
+        return;
+    animation.setParentItem(layer ? layer : this);
     animation.text = text;
     animation.icon = icon;
-    animation.setPosition(mapFromScene(WorldCenter(from)));
+    animation.setPosition(animation.parentItem()->mapFromScene(WorldCenter(from)));
     animation.Play();
 }

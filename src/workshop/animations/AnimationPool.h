@@ -2,13 +2,15 @@
 
 #include "engine/scene/Scene.h"
 #include "workshop/animations/CurrencyFlowAnimation.h"
+#include "workshop/animations/FloatLayer.h"
 #include "workshop/animations/FlowTarget.h"
 #include "workshop/animations/IconTextAnimationContainer.h"
 
 #include <string_view>
 #include <vector>
 
-// Plays the feedback that follows a gain, above the windows.
+// Plays the feedback that follows a gain, in the FloatLayer of the screen that it comes from, below that
+// screen's windows.
 class AnimationPool : public Component, public Single<AnimationPool> {
     Q_OBJECT
     QML_ELEMENT
@@ -18,12 +20,13 @@ class AnimationPool : public Component, public Single<AnimationPool> {
     SCENE_DATA(CurrencyFlowAnimation*, currencyFlowAnimation)
 
 public:
-    // Both float up from the middle of the given item.
+    // Both float up from the middle of the given item, unless its screen is not shown.
     void PlayCurrencyGenerateAnimation(std::string_view text, const Picture& icon, const QQuickItem& from);
     void PlayBuildAnimation(std::string_view text, const Picture& icon, const QQuickItem& from);
 
     // Throws std::logic_error for a name that no emitter has.
     void PlayEmitAnimation(std::string_view name);
+    // In the screen that is shown.
     void PlayCurrencyFlowAnimation(const Picture& currencyIcon);
 
     // The point in the window to which this icon flies: its counter, or the middle of the top edge.
@@ -31,6 +34,11 @@ public:
 
     void AddEmitter(SimpleEmitObject& emitter) { emitAnimations.emplace_back(&emitter); }
     void AddFlowTarget(FlowTarget& target) { flowTargets.emplace_back(&target); }
+    void AddLayer(FloatLayer& layer) { layers.emplace_back(&layer); }
+
+    // The layer of the screen that holds the item, else that of the screen that is shown; null without
+    // layers.
+    QQuickItem* LayerFor(const QQuickItem& item) const;
 
 private:
     // The texts are this item's children. A pool grows to the number that played at once.
@@ -44,4 +52,5 @@ private:
     Pool buildAnimations;
     std::vector<QPointer<SimpleEmitObject>> emitAnimations;
     std::vector<QPointer<FlowTarget>> flowTargets;
+    std::vector<QPointer<FloatLayer>> layers;
 };

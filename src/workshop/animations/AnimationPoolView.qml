@@ -2,7 +2,7 @@ import QtQuick
 import Marrowfield.Engine
 import Marrowfield.Workshop
 
-// Covers the screen and takes no input. Place it above the windows.
+// Covers the screen and takes no input. What it plays goes into the FloatLayer of a screen.
 AnimationPool {
     anchors.fill: parent
 

@@ -8,6 +8,15 @@ void SimpleEmitObject::OnCreate()
         AnimationPool::Instance()->AddEmitter(*this);
 }
 
+void SimpleEmitObject::EmitInstance(QQuickItem* into)
+{
+    if (!into)
+        return EmitInstance({}, false);
+    QQuickItem& instance = Scene::Instantiate(instancePrefab, into);
+    instance.setPosition(into->mapFromItem(this, {}));
+    InstanceEmitted(instance);
+}
+
 void SimpleEmitObject::EmitInstance(QPointF position, bool worldPosition)
 {
     QQuickItem& instance = Scene::Instantiate(instancePrefab, this);

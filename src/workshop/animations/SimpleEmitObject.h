@@ -4,8 +4,8 @@
 
 #include <QQmlComponent>
 
-// Emits copies of an effect that removes itself. They are its children, so keep it out of a window that
-// closes while they play.
+// Emits copies of an effect that removes itself. They are its children, or the given item's, so keep them out
+// of a window that closes while they play.
 class SimpleEmitObject : public Component {
     Q_OBJECT
     QML_ELEMENT
@@ -15,8 +15,8 @@ class SimpleEmitObject : public Component {
     SCENE_DATA(QString, effectName)
 
 public:
-    // At the emitter's own origin.
-    void EmitInstance() { EmitInstance({}, false); }
+    // At the emitter's own origin; into another item, such as a screen's FloatLayer, if one is given.
+    void EmitInstance(QQuickItem* into = nullptr);
     // At a position in the window, or else in the emitter.
     void EmitInstance(QPointF position, bool worldPosition);
 

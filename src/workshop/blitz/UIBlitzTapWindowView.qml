@@ -10,7 +10,9 @@ UIBlitzTapWindow {
     anchors.fill: parent
     visible: false
 
+    // Open while its component is shown.
     Dialog {
+        open: true
         title: "Blitz"
         icon: "blitz"
 

@@ -57,12 +57,12 @@ UIBlitz {
     }
     Intro {
         objectName: "firstTimeWindow"
-        visible: blitz.isFirstTimeWindowOpen
+        open: blitz.isFirstTimeWindowOpen
         text: "Tap " + blitz.tapsToWin + " times before the clock runs out to win a free boost."
     }
     Intro {
         objectName: "beatRecordTimeWindow"
-        visible: blitz.isBeatRecordWindowOpen
+        open: blitz.isBeatRecordWindowOpen
         hasTimeWarp: true
         text: "Match your record of " + blitz.tapsToWin + " taps to win a free boost. Beat it by 5 for a time warp as well."
     }
@@ -76,7 +76,9 @@ UIBlitz {
         timeWarpDuration: 900
         onBoostGranted: rewardAnimation.show()
 
+        // Open while its component is shown.
         Dialog {
+            open: true
             title: "You win!"
             icon: "trophy"
 
@@ -96,17 +98,22 @@ UIBlitz {
             Button { objectName: "Close"; Layout.fillWidth: true; text: "Collect"; color: Theme.green; onClicked: winWindow.Close() }
         }
     }
-    Dialog {
+    Item {
         id: loseWindow
 
         objectName: "blitzLoseWindow"
+        anchors.fill: parent
         visible: false
-        title: "Not this time"
-        icon: "blitz"
 
-        Icon { Layout.alignment: Qt.AlignHCenter; name: "mechanic"; size: 110 }
-        Paragraph { Layout.fillWidth: true; text: tapWindow.taps + " of " + blitz.tapsToWin + " taps. Try again in ten minutes." }
-        Button { objectName: "Close"; Layout.fillWidth: true; text: "Close"; color: Theme.steel; onClicked: loseWindow.visible = false }
+        Dialog {
+            open: true
+            title: "Not this time"
+            icon: "blitz"
+
+            Icon { Layout.alignment: Qt.AlignHCenter; name: "mechanic"; size: 110 }
+            Paragraph { Layout.fillWidth: true; text: tapWindow.taps + " of " + blitz.tapsToWin + " taps. Try again in ten minutes." }
+            Button { objectName: "Close"; Layout.fillWidth: true; text: "Close"; color: Theme.steel; onClicked: loseWindow.visible = false }
+        }
     }
     RewardNotice { id: rewardAnimation; objectName: "rewardAnimation"; icon: "boost-x2"; text: "Free boost" }
 }

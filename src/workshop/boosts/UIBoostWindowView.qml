@@ -34,7 +34,7 @@ UIBoostWindow {
     }
     Dialog {
         objectName: "boostRoot"
-        visible: window.isOpen
+        open: window.isOpen
         title: "Boosts"
         icon: window.openBoostWindowButtonIcon
         closeName: "CloseBoostWindow"

@@ -27,7 +27,7 @@ UIVehicleSelect {
     }
     Dialog {
         objectName: "ChangeTankPanel"
-        visible: choice.Opened
+        open: choice.Opened
         frameWidth: 520
         spacing: Theme.gap - 2
         title: "Vehicles"

@@ -1,6 +1,5 @@
 #include "workshop/clicker/UIClickerMiniGame.h"
 
-#include "engine/Engine.h"
 #include "engine/sound/AudioManager.h"
 #include "workshop/economy/CurrencyController.h"
 #include "workshop/save/SavedState.h"
@@ -62,13 +61,15 @@ void UIClickerMiniGame::OnSkipButtonClick()
 Routine UIClickerMiniGame::MiniGameWaitTimer()
 {
     co_await Wait(challengeDelay);
-    // Under a window it could only be missed, so it waits for the windows to close.
-    while (Engine::Get().stage.openDialogs > 0)
-        co_await Wait(1);
     OpenChallengeWindow();
+    // Behind another window it could only be missed, so its time runs only while it is in sight.
     for (int left = challengeSkipTime; left > 0; --left) {
         timerText = fmt::format("You will miss the challenge in: {} sec.", left);
-        co_await Wait(1);
+        co_await Suspension([this, seen = 0.0](float frameTime) mutable {
+            if (isInSight)
+                seen += frameTime;
+            return seen >= 1;
+        });
     }
     isOpen = false;
 }

@@ -15,6 +15,8 @@ class UIClickerMiniGame : public Component {
     SCENE_DATA(int, challengeTime, 5)
     SCENE_DATA(int, challengeSkipTime, 10)
     SCENE_DATA(float, challengeDelay, 300)
+    // Whether the window is drawn: while another window is up it waits.
+    SCENE_DATA(bool, isInSight, false)
 
     STATE(bool, isOpen)
     STATE(bool, isResultShown)

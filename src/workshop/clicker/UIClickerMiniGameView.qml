@@ -9,11 +9,16 @@ UIClickerMiniGame {
 
     implicitWidth: 360
     implicitHeight: 156
+    isInSight: card.visible
 
+    // Play goes on around the card, so it gives way to any window and comes back after it.
+    WindowTurn { id: turn; name: "challengeWindow"; yields: true; wanted: game.isOpen && game.visible }
     Panel {
+        id: card
+
         objectName: "challengeWindow"
         anchors.fill: parent
-        visible: game.isOpen
+        visible: game.isOpen && turn.isShown
         color: Theme.panel
         border { width: 2; color: Theme.amber }
 

@@ -71,7 +71,7 @@ UIDailyRewards {
     }
     Dialog {
         objectName: "dailyRewardRoot"
-        visible: window.isOpen
+        open: window.isOpen
         title: "Daily rewards"
         icon: "daily-reward"
         closeName: "CloseDailyRewardWindow"

@@ -11,7 +11,7 @@ Dialog {
     readonly property alias watchAdButton: watchAdButton
 
     objectName: "offlineEarningsRoot"
-    visible: window.isOpen
+    open: window.isOpen
     title: "Welcome back"
     icon: "offline-time"
 

@@ -2,6 +2,7 @@
 
 #include "core/analytics/AnalyticsEvents.h"
 #include "engine/sound/AudioManager.h"
+#include "workshop/animations/AnimationPool.h"
 #include "workshop/startup/Init.h"
 
 void UIProductionOfflineEarnings::OnCreate()
@@ -37,6 +38,7 @@ void UIProductionOfflineEarnings::PlayAnimation()
         if (currency->OfflineAmount == BigNumber::ZERO)
             continue;
         moneyEarnAnimation->SetCurrencyIcon(currency->FlowAnimationIcon());
-        moneyEarnAnimation->EmitInstance();
+        // Drawn under the windows, so that the next one to come is not covered.
+        moneyEarnAnimation->EmitInstance(AnimationPool::Instance()->LayerFor(*moneyEarnAnimation));
     }
 }

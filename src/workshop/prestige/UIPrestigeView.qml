@@ -29,7 +29,7 @@ UIPrestige {
     }
     Dialog {
         objectName: "prestigeRoot"
-        visible: window.isOpen
+        open: window.isOpen
         title: "Prestige"
         icon: "prestige"
         closeName: "ClosePrestigeWindow"
@@ -69,7 +69,7 @@ UIPrestige {
     }
     Dialog {
         objectName: "confirmationRoot"
-        visible: window.isConfirmationOpen
+        open: window.isConfirmationOpen
         title: "Start again?"
         icon: "warning"
         closeName: "CloseAllWindows"

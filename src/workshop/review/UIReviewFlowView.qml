@@ -10,7 +10,7 @@ UIReviewFlow {
     leaveReviewFlowIndex: 2
 
     ReviewStep {
-        visible: flow.shownStep === 0
+        open: flow.shownStep === 0
         title: "A quick word"
         icon: "heart"
         text: "She is starting to look like a tank! Are you enjoying Marrowfield?"
@@ -22,7 +22,7 @@ UIReviewFlow {
         onAgreed: flow.ShowRateUsFlowStep()
     }
     ReviewStep {
-        visible: flow.shownStep === flow.rateUsFlowIndex
+        open: flow.shownStep === flow.rateUsFlowIndex
         title: "Rate us"
         icon: "star"
         text: "Glad to hear it. A rating helps other builders find the workshop."
@@ -34,7 +34,7 @@ UIReviewFlow {
         onAgreed: flow.LaunchReview()
     }
     ReviewStep {
-        visible: flow.shownStep === flow.leaveReviewFlowIndex
+        open: flow.shownStep === flow.leaveReviewFlowIndex
         title: "Feedback"
         icon: "mail"
         text: "Sorry to hear that. Will you tell us what needs mending?"

@@ -43,7 +43,7 @@ UIRoulette {
     }
     Dialog {
         objectName: "rouletteRoot"
-        visible: roulette.isOpen
+        open: roulette.isOpen
         title: "Roulette"
         icon: "roulette"
         closeName: "CloseRouletteWindow"

@@ -119,6 +119,9 @@ MainUI {
             productionDisplay: topBar.productionDisplay
         }
 
+        // What floats up from the screen and flies to its counters, under the windows.
+        FloatLayer { objectName: "floatLayer"; anchors.fill: parent }
+
         // The windows. A later one lies above an earlier one.
         Item {
             id: windows

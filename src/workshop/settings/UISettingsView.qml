@@ -37,7 +37,7 @@ UISettings {
     }
     Dialog {
         objectName: "windowRoot"
-        visible: window.isOpen
+        open: window.isOpen
         title: "Settings"
         icon: "settings"
         closeName: "Close"

@@ -9,9 +9,10 @@
 
 void UITimeWarpReceiveWindow::Open(Currency& earnedCurrency, const BigNumber& earned, int seconds)
 {
-    // Closing credits one currency only, so what waits in another is credited now.
-    if (currency != &earnedCurrency)
-        Close();
+    // Closing credits one currency only, so what waits in another is credited now. The window stays open,
+    // and so keeps its place before the windows that wait.
+    if (isOpen && currency != &earnedCurrency)
+        Credit();
 
     currency = &earnedCurrency;
     earnings = earned;
@@ -33,6 +34,11 @@ void UITimeWarpReceiveWindow::Close()
     if (!isOpen)
         return;
     isOpen = false;
+    Credit();
+}
+
+void UITimeWarpReceiveWindow::Credit()
+{
     currency->Add(std::exchange(currency->PendingAmount, BigNumber::ZERO));
     SaveData::Instance()->Save();
     AnimationPool::Instance()->PlayCurrencyFlowAnimation(currency->FlowAnimationIcon());

@@ -23,6 +23,9 @@ public:
     const BigNumber& Earnings() const { return earnings; }
 
 private:
+    // Adds what waits to its currency, with the flight to its counter.
+    void Credit();
+
     Currency* currency = nullptr;
     BigNumber earnings;
 };

@@ -10,7 +10,8 @@ UITimeWarpReceiveWindow {
 
     Dialog {
         objectName: "root"
-        visible: window.isOpen
+        open: window.isOpen
+        queueName: "timeWarpReceiveWindow"
         title: "Time warp"
         icon: "time-warp"
         frameWidth: 440

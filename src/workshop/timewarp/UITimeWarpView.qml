@@ -24,7 +24,7 @@ UITimeWarp {
     }
     Dialog {
         objectName: "timeWarpRoot"
-        visible: window.isOpen
+        open: window.isOpen
         title: "Time warp"
         icon: window.openWindowButtonIcon
         closeName: "CloseTimeWarpWindow"

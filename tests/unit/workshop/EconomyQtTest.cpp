@@ -4,6 +4,7 @@
 #include "vehicles/design/GameDesign.h"
 #include "workshop/animations/AnimationPool.h"
 #include "workshop/animations/CurrencyBurst.h"
+#include "workshop/displays/UICurrencyAmountDisplay.h"
 #include "workshop/displays/UICurrencyProductionDisplay.h"
 #include "workshop/economy/CurrencyController.h"
 
@@ -173,6 +174,75 @@ TEST_F(Economy, AFlowFliesToTheCounterOfItsIconAndRemovesItself)
     pool.PlayEmitAnimation("CoinAnimation");
     EXPECT_EQ(*Scene::Find<CurrencyBurst>()->icon, "coins");
     EXPECT_EQ(destination(), player.Find("_currencyIcon").mapToScene({22, 22}));
+}
+
+// Two screens, each with its floats under its windows; the second is shown as the first is left.
+class Screens : public SceneTest {
+protected:
+    Screens() { player.RunFrame(); }
+
+    void ShowCampaign()
+    {
+        workshop.setVisible(false);
+        campaign.setVisible(true);
+    }
+
+    QQuickItem& root = Load(R"(Item {
+        anchors.fill: parent
+        CrystalsController {}
+        CurrencyControllerView {}
+        Item {
+            objectName: "workshop"
+            anchors.fill: parent
+            Item { objectName: "buildItem"; x: 100; y: 300; width: 200; height: 80 }
+            FloatLayer { objectName: "workshopFloats"; anchors.fill: parent }
+        }
+        Item {
+            objectName: "campaign"
+            anchors.fill: parent
+            visible: false
+            UICurrencyAmountDisplayView { objectName: "coinCounter" }
+            FloatLayer { objectName: "campaignFloats"; anchors.fill: parent }
+        }
+        AnimationPoolView {}
+    })");
+    QQuickItem& workshop = player.Find("workshop");
+    QQuickItem& campaign = player.Find("campaign");
+    AnimationPool& pool = *AnimationPool::Instance();
+};
+
+TEST_F(Screens, AFloatStaysOnTheScreenItCameFrom)
+{
+    pool.PlayBuildAnimation("+1500", "cash", player.Find("buildItem"));
+    const auto texts = pool.findChildren<IconTextAnimationContainer*>();
+    ASSERT_EQ(texts.size(), 1);
+    IconTextAnimationContainer* text = texts[0];
+    EXPECT_EQ(text->parentItem(), &player.Find("workshopFloats"));
+    EXPECT_TRUE(text->isVisible());
+
+    ShowCampaign();
+    EXPECT_FALSE(text->isVisible());
+    // One that a hidden screen asks for is not played at all.
+    player.Wait(2s);
+    pool.PlayBuildAnimation("+1500", "cash", player.Find("buildItem"));
+    EXPECT_FALSE(text->isPlaying);
+
+    // A flight that no item starts goes to the screen that is shown.
+    pool.PlayCurrencyFlowAnimation("coins");
+    const CurrencyBurst* burst = Scene::Find<CurrencyBurst>();
+    ASSERT_NE(burst, nullptr);
+    EXPECT_EQ(burst->parentItem(), &player.Find("campaignFloats"));
+    pool.PlayEmitAnimation("CoinAnimation");
+    EXPECT_EQ(player.Find("campaignFloats").childItems().size(), 2);
+}
+
+TEST_F(Screens, ACounterShowsItsBalanceTheMomentItComesIntoSight)
+{
+    Currency& coins = CurrencyController::Instance()->Coins();
+    coins.Amount = 123456;
+    Scene::Find<UICurrencyAmountDisplay>()->SetCurrency(coins);
+    ShowCampaign();
+    EXPECT_EQ(player.Find("coinCounter/_display").property("text").toString(), "123.45K");
 }
 
 } // namespace

@@ -167,7 +167,7 @@ TEST_F(Rewards, APlayerShortOfCrystalsIsShownTheStoreAndGetsNothing)
     UIRoulette::Instance()->SetFreeSpins(0);
     Tap({"OpenBoostWindow", "UIBoostButton[1]/buyButton", "CloseBoostWindow"});
     Tap({"OpenTimeWarpWindow", "UIBuyTimeWarpButton/buyButton", "CloseTimeWarpWindow"});
-    Tap({"OpenRouletteWindow", "buySpinButton"});
+    Tap({"OpenRouletteWindow", "buySpinButton", "CloseRouletteWindow"});
     player.BeAway(1h);
     Tap({"UIOfflineEarnings/buyButton"});
 

@@ -11,7 +11,8 @@ UIEventBeginWindow {
 
     Dialog {
         objectName: "windowRoot"
-        visible: window.isOpen
+        open: window.isOpen
+        queueName: "eventBeginWindow"
         title: window.titleText
         titleName: "titleText"
         icon: "event"

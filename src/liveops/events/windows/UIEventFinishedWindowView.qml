@@ -11,7 +11,8 @@ UIEventFinishedWindow {
 
     Dialog {
         objectName: "window"
-        visible: window.isOpen
+        open: window.isOpen
+        queueName: "eventFinishedWindow"
         title: window.titleText
         icon: "trophy"
 

@@ -14,7 +14,7 @@ UIEventProgressWindow {
 
     Dialog {
         objectName: "windowRoot"
-        visible: window.isOpen
+        open: window.isOpen
         title: window.titleText
         titleName: "titleText"
         icon: "event"

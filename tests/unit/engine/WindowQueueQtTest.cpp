@@ -1,0 +1,114 @@
+#include "support/SceneTest.h"
+
+#include <string>
+
+namespace {
+
+// Windows that the test opens by name, as the game's components would, and a card that gives way.
+class Windows : public SceneTest {
+protected:
+    Windows() { engine.windows.order = {"earnings", "daily"}; }
+
+    void Open(const char* name, bool isOpen = true) { root.setProperty(name, isOpen); }
+
+    // The names of the windows in sight, in the order of the scene.
+    std::string Shown()
+    {
+        std::string names;
+        for (const char* name : {"survey", "daily", "earnings", "popup", "card"}) {
+            if (player.Find(name).isVisible())
+                names += std::string(names.empty() ? "" : " ") + name;
+        }
+        return names;
+    }
+
+    QQuickItem& root = Load(R"(Item {
+        id: root
+        anchors.fill: parent
+        property bool survey
+        property bool daily
+        property bool earnings
+        property bool popup
+        property bool card
+        Dialog { objectName: "survey"; open: root.survey }
+        Dialog { objectName: "daily"; open: root.daily }
+        Dialog { objectName: "earnings"; open: root.earnings }
+        Dialog { objectName: "popup"; open: root.popup; blocking: true }
+        Item {
+            objectName: "card"
+            visible: root.card && turn.isShown
+            WindowTurn { id: turn; name: "card"; yields: true; wanted: root.card }
+        }
+    })");
+};
+
+TEST_F(Windows, ThoseThatAskTogetherComeOneAtATimeInTheirOrder)
+{
+    Open("survey");
+    Open("daily");
+    Open("earnings");
+    EXPECT_EQ(Shown(), "earnings");
+    player.RunFrame();
+    EXPECT_EQ(Shown(), "earnings");
+
+    // The next comes on the frame after the one before has closed, and one that asks meanwhile waits too.
+    Open("earnings", false);
+    EXPECT_EQ(Shown(), "");
+    player.RunFrame();
+    EXPECT_EQ(Shown(), "daily");
+    Open("earnings");
+    player.RunFrame();
+    EXPECT_EQ(Shown(), "daily");
+    Open("daily", false);
+    player.RunFrame();
+    EXPECT_EQ(Shown(), "earnings");
+    Open("earnings", false);
+    player.RunFrame();
+    EXPECT_EQ(Shown(), "survey");
+}
+
+TEST_F(Windows, WhatThePlayerOpensAndWhatMustBeAnsweredComeAtOnce)
+{
+    Open("daily");
+    player.RunFrame();
+    {
+        const WindowQueue::InputScope tap(engine.windows);
+        Open("survey");
+        // A second window that the same tap opens waits, unless it comes before the first.
+        Open("earnings");
+    }
+    EXPECT_EQ(Shown(), "daily earnings");
+    Open("popup");
+    EXPECT_EQ(Shown(), "daily earnings popup");
+
+    Open("earnings", false);
+    Open("popup", false);
+    player.RunFrame();
+    EXPECT_EQ(Shown(), "daily");
+    Open("daily", false);
+    player.RunFrame();
+    EXPECT_EQ(Shown(), "survey");
+}
+
+TEST_F(Windows, TheCardGivesWayToAnyWindowAndComesBackAfterIt)
+{
+    Open("card");
+    EXPECT_EQ(Shown(), "card");
+    Open("survey");
+    EXPECT_EQ(Shown(), "survey");
+    player.RunFrame();
+    {
+        const WindowQueue::InputScope tap(engine.windows);
+        Open("daily");
+    }
+    EXPECT_EQ(Shown(), "survey daily");
+
+    Open("daily", false);
+    Open("survey", false);
+    player.RunFrame();
+    EXPECT_EQ(Shown(), "card");
+    Open("card", false);
+    EXPECT_EQ(Shown(), "");
+}
+
+} // namespace
