@@ -45,7 +45,13 @@ CampaignController {
             anchors.fill: parent
             visible: campaign.isLevelShown
 
-            UIBattleView { id: field; coinCounter: topBar.coinsDisplay }
+            UIBattleView {
+                id: field
+
+                coinCounter: topBar.coinsDisplay
+                topInset: levelBar.y + levelBar.height + Theme.gapSmall
+                bottomInset: bottomBar.height
+            }
             LevelBanner {
                 id: beginBanner
 
