@@ -98,6 +98,7 @@ CampaignController {
             objectName: "campaignMapTutorial"
             visible: campaign.isMapTutorialShown
             target: mapView.firstButton
+            clearOf: mapView.cardList
             text: "Time to see what our tank can do, Commander. The enemy holds these fields. Let's roll out!"
         }
         CampaignTutorialStepsView {
