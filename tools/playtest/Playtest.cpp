@@ -5,6 +5,7 @@
 #include "playtest/GameRun.h"
 #include "playtest/KillSoak.h"
 #include "playtest/RandomRun.h"
+#include "services/cloud/JsonTree.h"
 
 #include <fmt/format.h>
 #include <sys/prctl.h>
@@ -69,6 +70,13 @@ void Playtest::PlayBetweenRuns(ScriptLine& line)
         const std::string source = Expanded(line.Word());
         std::filesystem::copy_file(source, dataFolder / line.Word(),
                                    std::filesystem::copy_options::overwrite_existing);
+    } else if (line.Take("cloud")) {
+        // Only once the first start has filled it, or the seeds would be written over this.
+        const std::filesystem::path tree = dataFolder / "cloud" / "cloud.db";
+        if (!std::filesystem::exists(tree))
+            throw std::runtime_error("the data folder's cloud is filled at the first start");
+        const std::string path = line.Word();
+        JsonTree(tree).Write(path, CloudJson::Parse(line.Rest()));
     } else if (line.Take("device")) {
         const std::string name = line.Word();
         dataFolder = name == "first" ? firstDataFolder : firstDataFolder / "devices" / name;

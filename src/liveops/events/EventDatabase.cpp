@@ -112,8 +112,16 @@ std::optional<EventDataModel> LoadEventData(const std::string& id, const CloudAn
 try {
     Log::Info(fmt::format("Event exists: {}", answer.Succeeded() ? "True" : "False"));
     Log::Info("[EVENTS] received json:\n" + CloudJson::Dump(ValueOf(answer)));
-    EventDataModel data = ReadEventData(id, answer.value);
-    SaveCache(DataCacheName(id), data.ToJson());
+    std::optional<EventDataModel> data;
+    try {
+        data = ReadEventData(id, answer.value);
+    } catch (const std::exception& error) {
+        // The fetch itself worked: what came is missing or no event.
+        Log::Error(fmt::format("Failed to fetch event data {}. {}", id, error.what()));
+        Log::Error(fmt::format("Failed to parse event {} json. {}", id, error.what()));
+        return LoadDataCache(id);
+    }
+    SaveCache(DataCacheName(id), data->ToJson());
     return data;
 } catch (const std::exception& error) {
     Log::Error(fmt::format("Failed to fetch event data {}. {}", id, error.what()));
