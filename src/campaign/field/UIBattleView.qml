@@ -27,7 +27,7 @@ UIBattle {
     property real bottomInset
     readonly property rect sight: SightRect()
     readonly property real room: parent.height - topInset - bottomInset
-    readonly property real fit: Math.min(1, room / sight.height)
+    readonly property real fit: room > 0 ? Math.min(1, room / sight.height) : 1
 
     width: parent.width / fit
     height: parent.height / fit
