@@ -29,7 +29,8 @@ CampaignTutorialSteps {
     visible: shownStep > 0 && field.visible
 
     // On the field, wherever the battle shows it.
-    Item { id: front; parent: tutorial.field.field; x: 60; y: 140; width: 420; height: 260 }
+    // Where the enemies come into sight.
+    Item { id: front; parent: tutorial.field.field; x: 60; y: tutorial.field.SightRect().y; width: 420; height: 300 }
     Item {
         id: grid
 
