@@ -113,6 +113,8 @@ Item {
         SpeechBubble {
             id: bubble
 
+            objectName: "bubble"
+
             readonly property real distance: spotlight.passesTaps ? 72 : Theme.gapLarge
             readonly property point place: spotlight.placeBubble(width, height, distance)
 
