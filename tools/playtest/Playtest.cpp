@@ -7,12 +7,15 @@
 #include "playtest/RandomRun.h"
 #include "services/cloud/JsonTree.h"
 
+#include <QRegularExpression>
+
 #include <fmt/format.h>
 #include <sys/prctl.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <csignal>
+#include <cstdlib>
 
 namespace {
 
@@ -184,6 +187,11 @@ bool Playtest::PlayAnywhere(ScriptLine& line, GameRun* run)
         std::error_code error;
         if (std::filesystem::file_size(dataFolder / line.Rest(), error) == 0 || error)
             throw std::runtime_error("the data folder holds no such file, or it is empty");
+    } else if (line.Take("run")) {
+        // The game stands still meanwhile.
+        std::fflush(nullptr);
+        if (const int status = std::system(Expanded(line.Rest()).c_str()); status != 0)
+            throw std::runtime_error(fmt::format("the command failed (wait status {})", status));
     } else if (TakeWords(line, {"print", "stored"})) {
         fmt::print("{}\n", Stored(line.Word(), run));
     } else if (TakeWords(line, {"print", "log"})) {
@@ -210,10 +218,18 @@ std::string Playtest::LogSoFar() const
 
 std::string Playtest::Expanded(std::string text) const
 {
-    return ToQString(text)
-        .replace("{data}", ToQString(firstDataFolder.string()))
-        .replace("{here}", ToQString(absolute(file).parent_path().string()))
-        .toStdString();
+    static const QRegularExpression VARIABLE(R"(\{env:(\w+)\})");
+    QString expanded = ToQString(text)
+                           .replace("{data}", ToQString(firstDataFolder.string()))
+                           .replace("{here}", ToQString(absolute(file).parent_path().string()));
+    for (QRegularExpressionMatch match = VARIABLE.match(expanded); match.hasMatch();
+         match = VARIABLE.match(expanded)) {
+        const char* value = std::getenv(match.captured(1).toStdString().c_str());
+        if (!value)
+            throw std::runtime_error("the environment has no " + match.captured(1).toStdString());
+        expanded.replace(match.capturedStart(), match.capturedLength(), QString::fromLocal8Bit(value));
+    }
+    return expanded.toStdString();
 }
 
 void Playtest::Report(std::string_view reason) const

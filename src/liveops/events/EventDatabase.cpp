@@ -25,6 +25,7 @@ constexpr char SAVE_PREFIX[] = "event_save_";
 // progress and the rest of the save, its prizes among them, are never out of step.
 constexpr char SAVE_COPY_KEY[] = "event_save";
 constexpr std::size_t UPCOMING_EVENT_COUNT = 5;
+constexpr char CLOUD_SAVE_FAILED[] = "[EVENTS] Error saving to cloud.";
 
 fs::path InDataFolder(const std::string& name)
 {
@@ -254,10 +255,21 @@ void EventDatabase::SaveUserEventState(EventState state, const std::string& user
 {
     if (userId.empty())
         return SaveDevice(state);
-    DatabaseManager::Cloud().Put(GetEventSaveNode(userId), state.ToJson(), [](const CloudAnswer& answer) {
-        if (!answer.Succeeded())
-            Log::Error("[EVENTS] Error saving to cloud. " + answer.error);
-    });
+    // Every save comes here, and the state changes far less often than the rest of the save.
+    const std::string node = GetEventSaveNode(userId);
+    Json json = state.ToJson();
+    std::string text = CloudJson::Dump(json);
+    if (const auto sent = sentStates.find(node); sent != sentStates.end() && sent->second == text)
+        return;
+    sentStates[node] = text;
+    DatabaseManager::Cloud().Put(
+        node, std::move(json), Callback([this, node, text](const CloudAnswer& answer) {
+            if (answer.Succeeded())
+                return failures.Succeeded(CLOUD_SAVE_FAILED, Now());
+            failures.Failed(CLOUD_SAVE_FAILED, answer.error, Now());
+            if (const auto sent = sentStates.find(node); sent != sentStates.end() && sent->second == text)
+                sentStates.erase(sent);
+        }));
 }
 
 void EventDatabase::SaveDevice(const EventState& state)
@@ -290,6 +302,8 @@ void EventDatabase::LoadUserEventState(StateCallback callback, const std::string
 {
     if (userId.empty())
         return LoadDevice(Callback(std::move(callback)));
+    // Another device may have written it since.
+    sentStates.erase(GetEventSaveNode(userId));
     DatabaseManager::Cloud().Get(GetEventSaveNode(userId),
                                  Callback([callback = std::move(callback)](const CloudAnswer& answer) {
                                      callback(ReadStateNode(answer));
