@@ -2,12 +2,16 @@
 
 #include <fmt/format.h>
 
+#include <limits>
 #include <map>
 
 namespace {
 
 constexpr int REPETITIONS = 9;
 constexpr double SECONDS_PER_REPETITION = 0.1;
+
+// A counter that is only shown has no limit.
+constexpr double NO_LIMIT = std::numeric_limits<double>::infinity();
 
 struct Limits {
     Budget::Seconds time;
@@ -22,6 +26,8 @@ Limits& LimitsOf(const std::string& benchmarkName)
 
 void PrintFigure(std::string_view name, double median, double limit, std::string_view unit)
 {
+    if (limit == NO_LIMIT)
+        return fmt::print("{:<52} median {:>8.2f} {}\n", name, median, unit);
     fmt::print("{:<52} median {:>8.2f} {:<3} budget {:>5g} {:<3} {}\n", name, median, unit, limit, unit,
                median <= limit ? "ok" : "OVER BUDGET");
 }
@@ -80,6 +86,11 @@ Budget& Budget::AtMost(std::string counter, double limit)
 {
     LimitsOf(name).counters[std::move(counter)] = limit;
     return *this;
+}
+
+Budget& Budget::Shows(std::string counter)
+{
+    return AtMost(std::move(counter), NO_LIMIT);
 }
 
 Budget& Budget::Repeated(int times)

@@ -21,6 +21,9 @@ public:
 
     // Also gives a budget to one of the benchmark's counters, which is named after its unit.
     Budget& AtMost(std::string counter, double limit);
+    // Also prints a counter that has no budget of its own, such as the figure of an anchor: a plain Qt
+    // program measured in the same run, that a ratio counter ("s/anchor") divides by.
+    Budget& Shows(std::string counter);
     // For slow work that times itself with State::SetIterationTime: one iteration in each repetition.
     Budget& TimedByHand();
     // For the slowest, which would keep `make bench` busy for minutes: fewer than the usual nine repetitions.

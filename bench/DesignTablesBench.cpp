@@ -23,7 +23,11 @@ Cost BuildTables()
 {
     const double before = PeakResidentMegabytes();
     const auto start = std::chrono::steady_clock::now();
-    benchmark::DoNotOptimize(GameDesign::VEHICLES_BY_TYPE().size());
+    // The price lists are worked out when first read, and here all of them are.
+    for (const auto& [type, design] : GameDesign::VEHICLES_BY_TYPE()) {
+        for (const auto& part : design->Parts)
+            benchmark::DoNotOptimize(part->BuildCosts.Sum(0, 1));
+    }
     return {std::chrono::steady_clock::now() - start, PeakResidentMegabytes() - before};
 }
 

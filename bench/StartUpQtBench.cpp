@@ -7,7 +7,8 @@
 #include <fstream>
 #include <thread>
 
-// Starts the real program, on a display of its own that draws in software.
+// Starts the real program, on a display of its own that draws in software, and beside it in the same run the
+// least that a Qt Quick 3D window costs there.
 namespace {
 
 using Stopwatch = std::chrono::steady_clock;
@@ -49,6 +50,21 @@ struct Cost {
     double megabytes;
 };
 
+// The time from the program's start until it is ready, and its peak resident memory once it has settled.
+template <typename IsReady>
+Cost Measure(const Program& program, Stopwatch::time_point start, IsReady isReady)
+{
+    while (!isReady()) {
+        if (Stopwatch::now() - start > 30s)
+            throw std::runtime_error("The program did not get ready.");
+        std::this_thread::sleep_for(2ms);
+    }
+    const Budget::Seconds time = Stopwatch::now() - start;
+    // Until the game's loading panel has gone and its workshop has been drawn.
+    std::this_thread::sleep_for(2s);
+    return {time, PeakResidentMegabytes(program.process)};
+}
+
 Cost StartGame(const std::filesystem::path& dataFolder, const QProcessEnvironment& environment)
 {
     const std::filesystem::path log = dataFolder / "game.log";
@@ -58,15 +74,19 @@ Cost StartGame(const std::filesystem::path& dataFolder, const QProcessEnvironmen
         GAME_PROGRAM,
         {"--data-dir", QString::fromStdString(dataFolder), "--set", QString("account=") + LiveGame::ACCOUNT},
         environment);
-    while (Files::Read(log).value_or("").find("OnVehicleCreated") == std::string::npos) {
-        if (Stopwatch::now() - start > 30s)
-            throw std::runtime_error("The game showed no vehicle.");
-        std::this_thread::sleep_for(2ms);
-    }
-    const Budget::Seconds time = Stopwatch::now() - start;
-    // Until the loading panel has gone and the workshop has been drawn.
-    std::this_thread::sleep_for(2s);
-    return {time, PeakResidentMegabytes(game.process)};
+    return Measure(game, start, [&] {
+        return Files::Read(log).value_or("").find("OnVehicleCreated") != std::string::npos;
+    });
+}
+
+// The anchor: a plain Qt Quick 3D window of two models and one light, to its first frame.
+Cost StartMinimalScene(const QProcessEnvironment& environment)
+{
+    const auto start = Stopwatch::now();
+    Program anchor(ANCHOR_PROGRAM, {}, environment);
+    return Measure(anchor, start, [&] {
+        return anchor.process.waitForReadyRead(1) && anchor.process.readLine().startsWith("first frame");
+    });
 }
 
 // The real program finds its player signed in and in an event that began today, as the first run left them.
@@ -83,12 +103,17 @@ try {
     environment.insert("QT_QPA_PLATFORM", "xcb");
 
     for (auto _ : state) {
+        const Cost anchor = StartMinimalScene(environment);
         const Cost cost = StartGame(firstRun.folder.path, environment);
         const std::string log = Files::Read(firstRun.folder.path / "game.log").value_or("");
         if (log.find("Signed in") == std::string::npos || log.find("Fetching event") == std::string::npos)
             return state.SkipWithError("The player was not signed in, or found no event.");
         state.SetIterationTime(cost.time.count());
         state.counters["MB"] = cost.megabytes;
+        state.counters["anchor s"] = anchor.time.count();
+        state.counters["anchor MB"] = anchor.megabytes;
+        state.counters["s/anchor"] = cost.time / anchor.time;
+        state.counters["MB/anchor"] = cost.megabytes / anchor.megabytes;
     }
 } catch (const std::exception& error) {
     state.SkipWithError(error.what());
@@ -96,6 +121,10 @@ try {
 
 const auto START_UP = Budget("Process start to the first vehicle, content on the device", StartUp, 1200ms)
                           .TimedByHand()
-                          .AtMost("MB", 300);
+                          .AtMost("MB", 300)
+                          .Shows("anchor s")
+                          .Shows("anchor MB")
+                          .AtMost("s/anchor", 1.6)
+                          .AtMost("MB/anchor", 1.3);
 
 } // namespace

@@ -56,8 +56,11 @@ function(add_layer name)
 
     qt_add_library(${name} STATIC)
     use_qt(${name})
-    qt_add_qml_module(${name} URI ${uri} VERSION 1.0 RESOURCE_PREFIX /qt/qml NO_CACHEGEN NO_LINT
+    qt_add_qml_module(${name} URI ${uri} VERSION 1.0 RESOURCE_PREFIX /qt/qml NO_LINT
         DEPENDENCIES QtQuick ${lower_module} SOURCES ${sources} QML_FILES ${views} RESOURCES ${shaders})
+    # The views are compiled as they are built rather than at every start, into the same byte code that the
+    # game would make of them itself.
+    set_target_properties(${name} PROPERTIES QT_QMLCACHEGEN_ARGUMENTS --only-bytecode)
     target_link_libraries(${name} PUBLIC ${name}_rules ${ARG_USES})
 
     # By itself, moc would not notice a new header until an old one changes.

@@ -15,11 +15,15 @@ Rectangle {
     // Beside the title.
     property alias corner: cornerSlot.data
     default property alias products: grid.data
+    // Its picture is read the first time that it is shown, as an Icon's is.
+    property bool isWanted: false
 
     width: parent.width
     height: footerRow.y + footerRow.height + Theme.gap + 2
     radius: Theme.radius
     border { width: 2; color: Theme.amber }
+    onVisibleChanged: if (visible) isWanted = true
+    Component.onCompleted: if (visible) isWanted = true
     gradient: Gradient {
         GradientStop { position: 0; color: Qt.darker(card.tint, 1.1) }
         GradientStop { position: 1; color: Qt.darker(card.tint, 2.6) }
@@ -34,7 +38,7 @@ Rectangle {
             Image {
                 objectName: "_background"
                 anchors.fill: parent
-                source: Stage.PictureUrl(card.background)
+                source: card.isWanted ? Stage.PictureUrl(card.background) : ""
                 fillMode: Image.PreserveAspectCrop
                 opacity: 0.6
             }

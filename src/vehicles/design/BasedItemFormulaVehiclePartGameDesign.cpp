@@ -12,8 +12,7 @@ PriceList CalculateBuildCosts(std::span<const BigNumber> baseCosts, const PartPa
                         part.name, baseCosts.size(), part.stagesCount));
 
     const BigNumber step = (part.endMultiplier - part.startMultiplier) / part.stagesCount;
-    BigNumber multiplier = part.startMultiplier;
-    return {part.stagesCount, [&](int index) {
+    return {part.stagesCount, [baseCosts, step, multiplier = part.startMultiplier](int index) mutable {
                 BigNumber price = baseCosts[index] * multiplier;
                 multiplier += step;
                 return price;

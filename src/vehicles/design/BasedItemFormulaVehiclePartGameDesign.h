@@ -21,6 +21,7 @@ struct PartParameters {
 // value toward an end value.
 class BasedItemFormulaVehiclePartGameDesign : public VehiclePartGameDesign {
 public:
-    // Throws std::out_of_range when the table is shorter than the part.
+    // Throws std::out_of_range when the table is shorter than the part. The table must last as long as the
+    // part, whose prices are worked out from it when they are first read.
     BasedItemFormulaVehiclePartGameDesign(std::span<const BigNumber> baseCosts, const PartParameters& part);
 };

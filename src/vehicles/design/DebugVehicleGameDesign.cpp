@@ -2,9 +2,22 @@
 
 #include "vehicles/design/RosterVehicleGameDesign.h"
 
+namespace {
+
+constexpr int STAGES = 101;
+
+// Kept for the program's run, since the prices are worked out from it when they are first read.
+const std::vector<BigNumber>& BASE_COSTS()
+{
+    static const std::vector<BigNumber> costs(STAGES, BigNumber::ONE);
+    return costs;
+}
+
+} // namespace
+
 DebugVehicleGameDesign::DebugItemFormulaVehiclePartGameDesign::DebugItemFormulaVehiclePartGameDesign(
     const PartParameters& part)
-    : BasedItemFormulaVehiclePartGameDesign(std::vector(part.stagesCount, BigNumber::ONE), part)
+    : BasedItemFormulaVehiclePartGameDesign(BASE_COSTS(), part)
 {
 }
 
@@ -18,7 +31,7 @@ DebugVehicleGameDesign::DebugVehicleGameDesign()
                             .startMultiplier = 1,
                             .endMultiplier = 1,
                             .upgradeCosts = CalcUpgradePrizes(1, row),
-                            .stagesCount = 101};
+                            .stagesCount = STAGES};
         for (const auto& requirement : PART_RECIPES[row].requirements)
             part.requirements.push_back(Require(requirement.partId, 1));
         if (part.id == PARTS_PER_VEHICLE) {

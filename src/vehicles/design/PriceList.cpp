@@ -2,20 +2,30 @@
 
 #include <algorithm>
 
-PriceList::PriceList(int count, const std::function<BigNumber(int index)>& priceAt) : length(count)
+PriceList::PriceList(int count, std::function<BigNumber(int index)> priceAt)
+    : length(count), totals(std::make_shared<Totals>())
 {
-    std::vector<BigInteger> totals(count + 1);
-    for (int index = 0; index < count; ++index)
-        totals[index + 1] = totals[index] + priceAt(index).Raw();
+    totals->priceAt = std::move(priceAt);
+}
 
-    wordsPerTotal = totals.back().WordCount();
-    const auto packed = std::make_shared<std::uint64_t[]>(totals.size() * wordsPerTotal);
-    std::uint64_t* next = packed.get();
-    for (const BigInteger& total : totals) {
-        for (std::size_t word = 0; word < wordsPerTotal; ++word)
-            *next++ = total.Word(word);
-    }
-    words = packed;
+const PriceList::Totals& PriceList::Built() const
+{
+    std::call_once(totals->once, [this] {
+        std::vector<BigInteger> sums(length + 1);
+        for (int index = 0; index < length; ++index)
+            sums[index + 1] = sums[index] + totals->priceAt(index).Raw();
+        totals->priceAt = nullptr;
+
+        const std::size_t width = sums.back().WordCount();
+        totals->words = std::make_unique<std::uint64_t[]>(sums.size() * width);
+        std::uint64_t* next = totals->words.get();
+        for (const BigInteger& sum : sums) {
+            for (std::size_t word = 0; word < width; ++word)
+                *next++ = sum.Word(word);
+        }
+        totals->wordsPerTotal = width;
+    });
+    return *totals;
 }
 
 BigNumber PriceList::operator[](int index) const
@@ -27,24 +37,31 @@ BigNumber PriceList::operator[](int index) const
 
 BigNumber PriceList::Sum(int first, int count) const
 {
+    if (!totals)
+        return {};
     first = std::clamp(first, 0, length);
-    return TotalOfFirst(first + std::clamp(count, 0, length - first)) - TotalOfFirst(first);
+    const Totals& built = Built();
+    return TotalOfFirst(built, first + std::clamp(count, 0, length - first)) - TotalOfFirst(built, first);
 }
 
 int PriceList::CountAffordable(int first, const BigNumber& money) const
 {
+    if (!totals)
+        return 0;
     first = std::clamp(first, 0, length);
-    const BigNumber reach = TotalOfFirst(first) + money;
+    const Totals& built = Built();
+    const BigNumber reach = TotalOfFirst(built, first) + money;
     int affordable = first;
     int tooDear = length + 1;
     while (tooDear - affordable > 1) {
         const int middle = (affordable + tooDear) / 2;
-        (TotalOfFirst(middle) <= reach ? affordable : tooDear) = middle;
+        (TotalOfFirst(built, middle) <= reach ? affordable : tooDear) = middle;
     }
     return affordable - first;
 }
 
-BigNumber PriceList::TotalOfFirst(int count) const
+BigNumber PriceList::TotalOfFirst(const Totals& built, int count) const
 {
-    return BigNumber::FromRaw(BigInteger::FromWords({words.get() + count * wordsPerTotal, wordsPerTotal}));
+    const std::size_t width = built.wordsPerTotal;
+    return BigNumber::FromRaw(BigInteger::FromWords({built.words.get() + count * width, width}));
 }
