@@ -142,6 +142,13 @@ void GameRun::Expect(ScriptLine& line)
         check(player.Find(path).isEnabled(), "it is disabled");
     } else if (line.Take("disabled")) {
         check(!player.Find(path).isEnabled(), "it is enabled");
+    } else if (line.Take("below")) {
+        const QQuickItem& control = player.Find(path);
+        const QQuickItem& above = player.Find(line.Word());
+        const qreal overlap = above.mapRectToScene(above.boundingRect()).bottom() -
+                              control.mapRectToScene(control.boundingRect()).top();
+        if (overlap > 0)
+            throw std::runtime_error(fmt::format("it reaches {:.0f} pixels up into it", overlap));
     } else {
         ExpectText(line, ControlFinder::TextOf(player.Find(path)));
     }

@@ -23,13 +23,12 @@ constexpr QRgb ENEMY_HEALTH = 0xffdd4b35;
 constexpr QRgb RELOAD = 0xffbfe3f5;
 constexpr SpriteCanvas::Lettering HEALTH_TEXT{0xffffffff, 18};
 
-// In a tall window, the place where enemies appear is in view.
-float OpacityOf(const CampaignEnemyVehicle& enemy)
+} // namespace
+
+float BattlePainter::OpacityOf(const CampaignEnemyVehicle& enemy)
 {
     return (enemy.Position().y - Field::SPAWN_Y) / 24;
 }
-
-} // namespace
 
 void BattlePainter::Paint(Vec2 counter)
 {
@@ -160,7 +159,9 @@ void BattlePainter::PaintGauges(const CampaignEnemyVehicle& enemy)
         return;
     const bool isBoss = enemy.Prefab().enemyType == EnemyType::BOSS;
     const float width = isBoss ? 120 : 52;
-    const Vec2 center = enemy.Position() - Vec2{0, enemy.Bounds().size.y / 2 + 9};
+    Vec2 center = enemy.Position() - Vec2{0, enemy.Bounds().size.y / 2 + 9};
+    // One that is coming into view shows its health at once.
+    center.y = std::max(center.y, Field::VIEW_TOP + Field::GAUGE_ROOM / 2);
     PaintHealth(enemy, center, width, ENEMY_HEALTH);
     if (isBoss)
         canvas.Draw(FieldSprites::BOSS, {center - Vec2{width / 2 + 8, 0}});

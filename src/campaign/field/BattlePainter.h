@@ -18,6 +18,9 @@ public:
     {
     }
 
+    // An enemy fades in where it appears, and has its gauges and may be tapped from 1 on.
+    static float OpacityOf(const CampaignEnemyVehicle& enemy);
+
     // Prizes fly to the counter.
     void Paint(Vec2 counter);
 

@@ -38,7 +38,6 @@ class UIBattle::ClickZone : public QQuickItem {
 public:
     explicit ClickZone(UIBattle& battle) : QQuickItem(battle.field), battle(battle)
     {
-        setObjectName("clickZone");
         setAcceptedMouseButtons(Qt::LeftButton);
         setCursor(Qt::CrossCursor);
     }
@@ -72,6 +71,11 @@ void UIBattle::Show(LevelController* newLevel)
 QRectF UIBattle::CellRect(int slot)
 {
     return ToRect({Field::CellCenter(slot), Field::CELL_SIZE});
+}
+
+QRectF UIBattle::SightRect()
+{
+    return {0, Field::VIEW_TOP, Field::SIZE.x, Field::VIEW_BOTTOM - Field::VIEW_TOP};
 }
 
 void UIBattle::PressCell(int slot, QPointF place)
@@ -117,7 +121,8 @@ QSGNode* UIBattle::updatePaintNode(QSGNode* node, UpdatePaintNodeData*)
         return nullptr;
 
     // In steps, so that resizing the window does not make every picture again and again.
-    const auto pixelsPerUnit = static_cast<float>(std::ceil(Engine::Get().stage.pixelsPerUnit * 4) / 4);
+    const auto pixelsPerUnit =
+        static_cast<float>(std::ceil(Engine::Get().stage.pixelsPerUnit * scale() * 4) / 4);
     const GroundTemplate* ground = &Level()->Ground().Prefab();
     if (std::exchange(paintedGround, ground) != ground || !canvas || canvas->PixelsPerUnit() != pixelsPerUnit)
         canvas = std::make_unique<SpriteCanvas>(*window(), pixelsPerUnit, fontFamily);
@@ -133,14 +138,16 @@ void UIBattle::PlaceClickZones()
     static const LevelController::Enemies NONE;
     std::size_t used = 0;
     for (const auto& enemy : Level() ? Level()->SpawnedEnemies() : NONE) {
-        if (enemy->IsDead() || enemy->Position().y < 0)
+        QRectF place = ToRect(enemy->Bounds()).adjusted(-TAP_MARGIN, -TAP_MARGIN, TAP_MARGIN, TAP_MARGIN);
+        // Only what is in sight can be tapped, since that is where the bars over the battle end.
+        place.setTop(std::max<qreal>(place.top(), Field::VIEW_TOP));
+        if (enemy->IsDead() || BattlePainter::OpacityOf(*enemy) < 1 || place.height() <= 0)
             continue;
         if (used == clickZones.size())
             clickZones.push_back(new ClickZone(*this));
         ClickZone& zone = *clickZones[used++];
-        const QRectF place =
-            ToRect(enemy->Bounds()).adjusted(-TAP_MARGIN, -TAP_MARGIN, TAP_MARGIN, TAP_MARGIN);
         zone.serial = enemy->Serial();
+        zone.setObjectName(enemy->Prefab().enemyType == EnemyType::BOSS ? "bossClickZone" : "clickZone");
         zone.setPosition(place.topLeft());
         zone.setSize(place.size());
         // Above the cells, and the oldest enemy above the others.

@@ -3,8 +3,10 @@
 #include "campaign/field/BattlePainter.h"
 #include "engine/scene/Scene.h"
 
-// Shows a battle in the middle of its area, with ground all round, and hands it the player's taps and drags.
-// It does not step the battle. Its controls are "cell[0]" to "cell[8]" and a "clickZone" on each enemy.
+// Shows a battle in the room that the bars over it leave, smaller if it must be, with ground all round, and
+// hands it the player's taps and drags.
+// It does not step the battle. Its controls are "cell[0]" to "cell[8]", and a "clickZone" on each enemy in
+// view, a "bossClickZone" on a boss.
 class UIBattle : public Component, public Single<UIBattle> {
     Q_OBJECT
     QML_ELEMENT
@@ -12,7 +14,7 @@ class UIBattle : public Component, public Single<UIBattle> {
     // The item that prizes fly to.
     SCENE_DATA(QQuickItem*, coinCounter)
     SCENE_DATA(QString, fontFamily)
-    // The 540 x 960 units in the middle, where the controls lie.
+    // The field's 540 x 960 units, where the controls lie.
     SCENE_DATA(QQuickItem*, field)
 
 public:
@@ -23,6 +25,8 @@ public:
 
     // Places are on the field. A press that is released without having moved far is a tap.
     Q_INVOKABLE static QRectF CellRect(int slot);
+    // The part of the field that the view keeps in sight, and clear of the bars over it.
+    Q_INVOKABLE static QRectF SightRect();
     Q_INVOKABLE void PressCell(int slot, QPointF place);
     Q_INVOKABLE void MovePointer(QPointF place);
     Q_INVOKABLE void ReleasePointer();

@@ -22,7 +22,17 @@ UIBattle {
         }
     }
 
-    anchors.fill: parent
+    // What lies over the battle at its top and at its bottom, in the units of its parent.
+    property real topInset
+    property real bottomInset
+    readonly property rect sight: SightRect()
+    readonly property real room: parent.height - topInset - bottomInset
+    readonly property real fit: room > 0 ? Math.min(1, room / sight.height) : 1
+
+    width: parent.width / fit
+    height: parent.height / fit
+    scale: fit
+    transformOrigin: Item.TopLeft
     fontFamily: Theme.bodyFont
     field: column
 
@@ -32,7 +42,9 @@ UIBattle {
     Item {
         id: column
 
-        anchors.centerIn: parent
+        // The sight at the top of the room, where enemies come in.
+        x: (battle.width - width) / 2
+        y: battle.topInset / battle.fit - battle.sight.y
         width: 540
         height: 960
 

@@ -66,6 +66,8 @@ Rectangle {
             iconSize: 36
             textSize: Theme.textBody
             text: "Garage"
+            // Gold only while the garage is open, like a tab that is chosen.
+            color: bar.garage.isOpen ? Theme.amber : Theme.steel
             onClicked: bar.garage.OpenVehicleSelect()
         }
     }

@@ -9,6 +9,7 @@ Item {
     required property CampaignController campaign
     readonly property alias objective: objective
 
+    objectName: "levelBar"
     anchors.horizontalCenter: parent.horizontalCenter
     width: 524
     height: 60

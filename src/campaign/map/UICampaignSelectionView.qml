@@ -8,6 +8,7 @@ UICampaignSelection {
 
     required property CampaignController campaign
     readonly property Item firstButton: cards.count > 0 ? (cards.itemAt(0) as UICampaignInfoView).button : null
+    readonly property Item cardList: list
 
     onIsOpenChanged: if (isOpen) scrollToCurrent.restart()
 

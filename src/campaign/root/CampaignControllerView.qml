@@ -45,7 +45,13 @@ CampaignController {
             anchors.fill: parent
             visible: campaign.isLevelShown
 
-            UIBattleView { id: field; coinCounter: topBar.coinsDisplay }
+            UIBattleView {
+                id: field
+
+                coinCounter: topBar.coinsDisplay
+                topInset: levelBar.y + levelBar.height + Theme.gapSmall
+                bottomInset: bottomBar.height
+            }
             LevelBanner {
                 id: beginBanner
 
@@ -92,6 +98,7 @@ CampaignController {
             objectName: "campaignMapTutorial"
             visible: campaign.isMapTutorialShown
             target: mapView.firstButton
+            clearOf: mapView.cardList
             text: "Time to see what our tank can do, Commander. The enemy holds these fields. Let's roll out!"
         }
         CampaignTutorialStepsView {

@@ -28,22 +28,19 @@ CampaignTutorialSteps {
     anchors.fill: parent
     visible: shownStep > 0 && field.visible
 
+    // On the field, wherever the battle shows it.
+    // Where the enemies come into sight.
+    Item { id: front; parent: tutorial.field.field; x: 60; y: tutorial.field.SightRect().y; width: 420; height: 300 }
     Item {
-        anchors.centerIn: parent
-        width: 540
-        height: 960
+        id: grid
 
-        Item { id: front; x: 60; y: 140; width: 420; height: 260 }
-        Item {
-            id: grid
+        readonly property rect first: tutorial.field.CellRect(0)
 
-            readonly property rect first: tutorial.field.CellRect(0)
-
-            x: first.x
-            y: first.y
-            width: 3 * first.width
-            height: 3 * first.height
-        }
+        parent: tutorial.field.field
+        x: first.x
+        y: first.y
+        width: 3 * first.width
+        height: 3 * first.height
     }
     Repeater {
         model: 7

@@ -8,6 +8,10 @@
 namespace {
 
 constexpr float MAX_PITCH = 89;
+// Of the lens, for what must be in view: the signs a little short of its edges, the part well inside them.
+constexpr float SIGN_MARGIN = 0.9f;
+constexpr float PART_MARGIN = 0.7f;
+constexpr float BACKING_OFF = 1.15f;
 
 std::optional<Box> BoundsOfParts(const QQuickItem& item)
 {
@@ -72,8 +76,13 @@ void NewCameraController::SetTarget(QQuickItem* nextTargetObj)
         return SetHomeView(false);
     targetObj = nextTargetObj;
     if (const std::optional<Box> bounds = BoundsOfParts(*nextTargetObj)) {
-        const float fitting = bounds->Size().length() * distanceFactor;
-        GlideTo(bounds->Center(), std::max(minDistance, std::min(fitting, maxDistance)));
+        // Farther off, if the signs cannot be seen over the part from close by.
+        float fitting =
+            std::max(minDistance, std::min(bounds->Size().length() * distanceFactor, maxDistance));
+        std::optional<float> lift;
+        while (!(lift = LiftToShowSigns(bounds->Center(), fitting, *bounds)) && fitting < maxDistance)
+            fitting = std::min(fitting * BACKING_OFF, maxDistance);
+        GlideTo(bounds->Center() + QVector3D(0, lift.value_or(0), 0), fitting);
     }
 }
 
@@ -92,6 +101,39 @@ void NewCameraController::GlideTo(QVector3D origin, float newDistance)
 {
     distance = newDistance;
     TweenCoords(origin, origin - ForwardOf(current.rotation) * distance, current.rotation);
+}
+
+// Close to a low part, the view drops below the signs. It rises until the top of each sign that lies ahead is
+// in view, if it can do so without losing the part's foot.
+std::optional<float> NewCameraController::LiftToShowSigns(QVector3D origin, float newDistance,
+                                                          const Box& part) const
+{
+    const QVector3D forward = ForwardOf(current.rotation);
+    const QVector3D up = current.rotation.rotatedVector({0, 1, 0});
+    const QVector3D right = current.rotation.rotatedVector({1, 0, 0});
+    const QVector3D eye = origin - forward * newDistance;
+    // A lift of h takes h times these from a point's height in the view and from its distance ahead.
+    const float upward = up.y();
+    const float onward = forward.y();
+
+    float lift = 0;
+    const float top = lensTop * SIGN_MARGIN;
+    for (const QVector3D& foot : signs) {
+        const QVector3D toSign = QVector3D(foot.x(), signTop, foot.z()) - eye;
+        const float ahead = QVector3D::dotProduct(toSign, forward);
+        if (ahead <= 0 || std::abs(QVector3D::dotProduct(toSign, right)) > lensSide * ahead)
+            continue;
+        const float height = QVector3D::dotProduct(toSign, up);
+        lift = std::max(lift, (height - top * ahead) / (upward - top * onward));
+    }
+
+    const QVector3D toFoot = QVector3D(part.Center().x(), part.min.y(), part.Center().z()) - eye;
+    const float bottom = -lensBottom * PART_MARGIN;
+    const float most = (QVector3D::dotProduct(toFoot, up) - bottom * QVector3D::dotProduct(toFoot, forward)) /
+                       (upward - bottom * onward);
+    if (lift > most)
+        return std::nullopt;
+    return lift;
 }
 
 void NewCameraController::TweenCoords(QVector3D origin, QVector3D position, QQuaternion rotation)

@@ -24,6 +24,14 @@ class NewCameraController : public Component, public Single<NewCameraController>
     SCENE_DATA(float, maxDistance, 1000)
     // How far the camera stays from the box around the vehicle.
     SCENE_DATA(float, clearance)
+    // The lens: how far the free view reaches above, below and to each side of its line, one unit ahead.
+    SCENE_DATA(float, lensTop, 1)
+    SCENE_DATA(float, lensBottom, 1)
+    SCENE_DATA(float, lensSide, 1)
+    // The feet of the signs that show the progress, and the height of their tops, which a close-up keeps in
+    // view.
+    SCENE_DATA(QList<QVector3D>, signs)
+    SCENE_DATA(float, signTop)
 
     STATE(QVector3D, cameraPosition)
     STATE(QQuaternion, cameraRotation)
@@ -53,6 +61,7 @@ private:
     void OnFrame() override;
 
     void GlideTo(QVector3D origin, float newDistance);
+    std::optional<float> LiftToShowSigns(QVector3D origin, float newDistance, const Box& part) const;
     void ShowPose();
     QVector3D PositionOutsideVehicle() const;
 

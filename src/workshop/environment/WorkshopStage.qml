@@ -47,6 +47,12 @@ Item {
         minDistance: 0.38 * place.viewDistance
         maxDistance: place.viewDistance
         clearance: 0.4
+        lensTop: (lens.middle - stage.topInset) / lens.focalLength
+        lensBottom: (stage.height - stage.bottomInset - lens.middle) / lens.focalLength
+        lensSide: (stage.width / 2 - stage.sideInset) / lens.focalLength
+        signs: place.signs
+        // The top of the faces that YardScenery puts on them.
+        signTop: (2.1 + 0.6) * place.signScale
     }
     LightRig { id: rig; cameraRotation: orbit.cameraRotation; offset: 68; elevation: 46 }
     GraphicsCard { id: card }
@@ -76,6 +82,8 @@ Item {
 
         // Its middle is shifted to the middle of the free area, and its lens fits the vehicle into that area.
         Quick3D.FrustumCamera {
+            id: lens
+
             readonly property real freeHeight: stage.height - stage.topInset - stage.bottomInset
             readonly property real middle: stage.topInset + freeHeight * 0.6
             readonly property real focalLength: Math.min(1.25 * (stage.width - stage.sideInset), 1.36 * freeHeight)

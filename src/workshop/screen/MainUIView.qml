@@ -36,11 +36,15 @@ MainUI {
         Item {
             id: stage
 
+            // Upright, the stage ends on the shop; on its side, on the window's edge, which a thumb holding the
+            // phone or its own bar may cover.
+            readonly property real lowerMargin: Stage.isLandscape ? Theme.gapLarge + Theme.gap : Theme.gap
+
             y: topBar.height
             width: topBar.width
             height: (Stage.isLandscape ? parent.height : panel.y) - y
 
-            WorkshopStage { anchors.fill: parent; topInset: 0; sideInset: 70; bottomInset: 60 }
+            WorkshopStage { anchors.fill: parent; topInset: 0; sideInset: 70; bottomInset: 52 + stage.lowerMargin }
 
             Rail {
                 id: leftRail
@@ -74,10 +78,10 @@ MainUI {
 
             UIViewChangeButtonView {
                 id: viewButton
-                anchors { left: parent.left; bottom: parent.bottom; margins: Theme.gap; leftMargin: Theme.gapLarge }
+                anchors { left: parent.left; bottom: parent.bottom; bottomMargin: stage.lowerMargin; leftMargin: Theme.gapLarge }
             }
             Item {
-                anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom; margins: Theme.gap }
+                anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom; bottomMargin: stage.lowerMargin }
                 width: 170
                 height: 60
                 visible: !tutorial.isRunning
@@ -87,7 +91,7 @@ MainUI {
             }
             CurrencyGeneratorView {
                 id: tapButton
-                anchors { right: parent.right; bottom: parent.bottom; margins: Theme.gap }
+                anchors { right: parent.right; bottom: parent.bottom; margins: Theme.gap; bottomMargin: stage.lowerMargin }
             }
             UIClickerMiniGameView {
                 anchors { horizontalCenter: parent.horizontalCenter; top: parent.top; margins: Theme.gap }

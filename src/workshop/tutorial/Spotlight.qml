@@ -13,14 +13,45 @@ Item {
     property bool passesTaps: true
     property alias text: bubble.text
     default property alias content: bubble.content
+    // What the bubble keeps clear of where it can, such as the list that the target lies in.
+    property Item clearOf
 
     property rect hole
+    property rect clearRect
     readonly property bool isHoleLow: hole.y + hole.height / 2 > height / 2
 
     function follow() {
         const margin = Theme.gapSmall + 2
         hole = target ? mapFromItem(target, -margin, -margin, target.width + 2 * margin, target.height + 2 * margin)
                       : Qt.rect(width / 2, height * 0.66, 0, 0)
+        clearRect = clearOf ? mapFromItem(clearOf, 0, 0, clearOf.width, clearOf.height) : Qt.rect(0, 0, 0, 0)
+    }
+
+    // Above or below the target, on the side with more room. Where that covers what it keeps clear of, on the
+    // other side, or else beside it, level with the target if the target lies in it.
+    function placeBubble(width, height, distance) {
+        const edge = Theme.gapLarge
+        const overlaps = (x, y, r) => x < r.x + r.width && r.x < x + width && y < r.y + r.height && r.y < y + height
+        const fits = (x, y) => x >= 0 && y >= 0 && x + width <= spotlight.width && y + height <= spotlight.height
+                               && !overlaps(x, y, clearRect) && !overlaps(x, y, frame)
+        const centred = Math.max(edge, Math.min(frame.x + (frame.width - width) / 2, spotlight.width - width - edge))
+        const above = frame.y - distance - height
+        const below = frame.y + frame.height + distance
+        const first = isHoleLow ? above : below
+        if (!clearOf || fits(centred, first))
+            return Qt.point(centred, first)
+        const second = isHoleLow ? below : above
+        if (fits(centred, second))
+            return Qt.point(centred, second)
+        const level = Math.max(edge, Math.min(frame.y + (frame.height - height) / 2, spotlight.height - height - edge))
+        const isInside = frame.x >= clearRect.x && frame.x + frame.width <= clearRect.x + clearRect.width
+        for (const x of [clearRect.x - edge - width, clearRect.x + clearRect.width + edge]) {
+            for (const y of isInside ? [level] : [first, level]) {
+                if (fits(x, y))
+                    return Qt.point(x, y)
+            }
+        }
+        return Qt.point(centred, first)
     }
 
     anchors.fill: parent
@@ -82,11 +113,13 @@ Item {
         SpeechBubble {
             id: bubble
 
-            readonly property real distance: spotlight.passesTaps ? 72 : Theme.gapLarge
+            objectName: "bubble"
 
-            x: Math.max(Theme.gapLarge, Math.min(frame.x + (frame.width - width) / 2,
-                                                 spotlight.width - width - Theme.gapLarge))
-            y: spotlight.isHoleLow ? frame.y - distance - height : frame.y + frame.height + distance
+            readonly property real distance: spotlight.passesTaps ? 72 : Theme.gapLarge
+            readonly property point place: spotlight.placeBubble(width, height, distance)
+
+            x: place.x
+            y: place.y
         },
         PointingHand {
             x: frame.x + frame.width / 2

@@ -22,6 +22,7 @@ UITutorial {
         readonly property bool canBuy: isForSale && step.button.enabled
 
         target: canBuy ? step.button : isForSale ? tutorial.tapButton : null
+        clearOf: tutorial.buildShop
         text: canBuy || !isForSale ? advice : "We are short of cash for the next job. Tap here to earn some."
 
         Button {
@@ -50,7 +51,11 @@ UITutorial {
         visible: false
         button: tutorial.tapButton
 
-        Spotlight { target: tutorial.tapButton; text: "Parts earn cash by themselves. In a hurry? Tap here to earn more." }
+        Spotlight {
+            target: tutorial.tapButton
+            clearOf: tutorial.buildShop
+            text: "Parts earn cash by themselves. In a hurry? Tap here to earn more."
+        }
     }
     UITutorialStep3 {
         id: upgrade

@@ -247,6 +247,44 @@ TEST_F(WorkshopStageTest, AGlideGoesOnFromWhereItIsAndIgnoresDragsAndRepeatedPur
     EXPECT_NEAR(Angles().yaw, camera.initYaw + 10, 0.01);
 }
 
+TEST_F(WorkshopStageTest, ACloseUpKeepsThePartAndTheSignsAheadInView)
+{
+    // How far up and down the view a point lies, one unit ahead; nothing when it lies behind or to the side.
+    const auto slope = [&](QVector3D point) -> std::optional<float> {
+        const QQuaternion rotation = camera.cameraRotation;
+        const QVector3D to = point - Position();
+        const float ahead = QVector3D::dotProduct(to, ForwardOf(rotation));
+        const QVector3D right = rotation.rotatedVector({1, 0, 0});
+        if (ahead <= 0 || std::abs(QVector3D::dotProduct(to, right)) > camera.lensSide * ahead)
+            return std::nullopt;
+        return QVector3D::dotProduct(to, rotation.rotatedVector({0, 1, 0})) / ahead;
+    };
+    // As in the workshop upright, where the shop takes the lower part of the screen.
+    for (QQuickItem* child : scene.childItems())
+        if (child->property("bottomInset").isValid()) {
+            child->setProperty("topInset", 0);
+            child->setProperty("bottomInset", 620);
+        }
+    player.RunFrame();
+    for (const int part : {TINY_PART, 3, 8}) {
+        camera.SetTarget(&Part(part));
+        player.Wait(1s);
+        const Box bounds = Part(part).Bounds();
+        EXPECT_GE(slope({bounds.Center().x(), bounds.min.y(), bounds.Center().z()}).value_or(-99),
+                  -camera.lensBottom)
+            << part;
+        int signsAhead = 0;
+        for (const QVector3D& sign : camera.signs)
+            if (const auto top = slope({sign.x(), camera.signTop, sign.z()})) {
+                ++signsAhead;
+                EXPECT_LE(*top, camera.lensTop) << part;
+            }
+        EXPECT_GT(signsAhead, 0) << part;
+        camera.SetHomeView(true);
+        player.Wait(1s);
+    }
+}
+
 TEST_F(WorkshopStageTest, TheCameraCirclesATinyPartWithoutEnteringTheHull)
 {
     camera.SetTarget(&Part(TINY_PART));
