@@ -106,6 +106,9 @@ void MeasureFrames(benchmark::State& state, bool withRendering)
         }
         if (crowd.level->SpawnedEnemies().size() < ENEMIES || bullets < BULLETS * frames.size())
             state.SkipWithError("The field is not as crowded as it should be.");
+        // BATTLE_PICTURE=FILE.png keeps the last frame, to compare how the field looks.
+        if (const QString picture = qEnvironmentVariable("BATTLE_PICTURE"); !picture.isEmpty())
+            window.grabWindow().save(picture);
         std::ranges::sort(frames);
         state.SetIterationTime(frames[frames.size() / 2].count());
     }
