@@ -4,6 +4,8 @@
 #include "engine/files/Files.h"
 #include "unit/campaign/CampaignFixture.h"
 
+#include <QProcess>
+
 #include <malloc.h>
 
 // Without a display these figures are for Qt's own software renderer; under xvfb-run, for OpenGL in software.
@@ -75,7 +77,17 @@ private:
     }
 };
 
-// Gives the median of many frames.
+// The median frame of the plain Qt Quick scene of the same pictures, drawn the same way, in milliseconds.
+double AnchorFrame(std::size_t frames)
+{
+    QProcess anchor;
+    anchor.start(BATTLE_ANCHOR, {QString::number(frames)});
+    if (!anchor.waitForFinished(60'000) || anchor.exitCode() != 0)
+        return 0;
+    return anchor.readAllStandardOutput().trimmed().toDouble();
+}
+
+// Gives the median of many frames, and with the rendering, how it compares with the plain scene's just after.
 void MeasureFrames(benchmark::State& state, bool withRendering)
 {
     LiveGame live;
@@ -110,7 +122,14 @@ void MeasureFrames(benchmark::State& state, bool withRendering)
         if (const QString picture = qEnvironmentVariable("BATTLE_PICTURE"); !picture.isEmpty())
             window.grabWindow().save(picture);
         std::ranges::sort(frames);
-        state.SetIterationTime(frames[frames.size() / 2].count());
+        const Budget::Seconds median = frames[frames.size() / 2];
+        state.SetIterationTime(median.count());
+        if (withRendering) {
+            const double anchor = AnchorFrame(frames.size());
+            if (anchor <= 0)
+                state.SkipWithError("The plain Qt scene could not be drawn.");
+            state.counters["x plain Qt"] = median / 1ms / anchor;
+        }
     }
 }
 
@@ -144,8 +163,13 @@ void HourOfBattle(benchmark::State& state)
 }
 
 const auto GAME_CODE = Budget("Battle of 9, 30 and 100 bullets: game code", GameCode, 1500us).TimedByHand();
-const auto WHOLE_FRAME =
-    Budget("Battle of 9, 30 and 100 bullets: drawn frame", WholeFrame, 16ms).TimedByHand();
+// Half a frame at 60 Hz, and no more than a plain Qt Quick scene of the same pictures.
+const auto WHOLE_FRAME = Budget(qEnvironmentVariableIsSet("DISPLAY")
+                                    ? "Battle of 9, 30 and 100 bullets: drawn frame, OpenGL"
+                                    : "Battle of 9, 30 and 100 bullets: drawn frame, software",
+                                WholeFrame, 8300us)
+                             .TimedByHand()
+                             .AtMost("x plain Qt", 1);
 const auto HOUR = Budget("Hour of battle, and memory gained after 5 minutes", HourOfBattle, 10s)
                       .TimedByHand()
                       .Repeated(3)
