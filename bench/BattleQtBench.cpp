@@ -7,6 +7,9 @@
 #include <QProcess>
 
 #include <malloc.h>
+#include <unistd.h>
+
+#include <fstream>
 
 // Without a display these figures are for Qt's own software renderer; under xvfb-run, for OpenGL in software.
 namespace {
@@ -162,17 +165,59 @@ void HourOfBattle(benchmark::State& state)
     }
 }
 
+double ResidentMegabytes()
+{
+    long size = 0;
+    long resident = 0;
+    std::ifstream("/proc/self/statm") >> size >> resident;
+    return static_cast<double>(resident * getpagesize()) / 1e6;
+}
+
+// The whole game in a campaign's battle, every frame drawn. Its time is that of the ten minutes.
+void TenMinutesOfBattle(benchmark::State& state)
+{
+    constexpr TimeSpan SETTLING = 2min;
+    constexpr TimeSpan PLAYED = 10min;
+    for (auto _ : state) {
+        LiveGame live;
+        Player& player = *live.player;
+        QQuickWindow& window = live.game->engine.stage.Window();
+        player.Tap(player.Find("OpenCampaign"));
+        player.frameLength = 250ms;
+        const auto play = [&](TimeSpan span) {
+            for (TimeSpan left = span; left > TimeSpan::zero(); left -= player.frameLength) {
+                player.RunFrame();
+                benchmark::DoNotOptimize(window.grabWindow());
+            }
+        };
+        play(SETTLING);
+        const double settled = ResidentMegabytes();
+        const auto start = Stopwatch::now();
+        play(PLAYED);
+        state.SetIterationTime(Budget::Seconds(Stopwatch::now() - start).count());
+        state.counters["MB gained"] = ResidentMegabytes() - settled;
+        if (!player.Find("UIBattle").isVisible())
+            state.SkipWithError("No battle was running.");
+    }
+}
+
 const auto GAME_CODE = Budget("Battle of 9, 30 and 100 bullets: game code", GameCode, 1500us).TimedByHand();
 // Half a frame at 60 Hz, and no more than a plain Qt Quick scene of the same pictures.
-const auto WHOLE_FRAME = Budget(qEnvironmentVariableIsSet("DISPLAY")
-                                    ? "Battle of 9, 30 and 100 bullets: drawn frame, OpenGL"
-                                    : "Battle of 9, 30 and 100 bullets: drawn frame, software",
-                                WholeFrame, 8300us)
-                             .TimedByHand()
-                             .AtMost("x plain Qt", 1);
+const auto WHOLE_FRAME =
+    Budget(qEnvironmentVariableIsSet("DISPLAY") ? "Battle of 9, 30 and 100 bullets: drawn frame, OpenGL"
+                                                : "Battle of 9, 30 and 100 bullets: drawn frame, software",
+           WholeFrame, 8300us)
+        .TimedByHand()
+        .AtMost("x plain Qt", 1);
 const auto HOUR = Budget("Hour of battle, and memory gained after 5 minutes", HourOfBattle, 10s)
                       .TimedByHand()
                       .Repeated(3)
                       .AtMost("KiB", 64);
+// Simulated by frames of a quarter of a second, after two minutes in which it settles.
+const auto TEN_MINUTES =
+    Budget("Ten minutes of battle, every frame drawn, and memory gained", TenMinutesOfBattle, 60s)
+        .TimedByHand()
+        .Repeated(3)
+        .AtMost("MB gained", 2);
 
 } // namespace

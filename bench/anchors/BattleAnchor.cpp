@@ -1,5 +1,5 @@
-// A plain Qt Quick scene of what a crowded battle shows, which the battle's frame is measured against in the same
-// run. It prints the median time of a frame in milliseconds: changed, drawn and read back.
+// A plain Qt Quick scene of what a crowded battle shows, which the battle's frame is measured against in the
+// same run. It prints the median time of a frame in milliseconds: changed, drawn and read back.
 //
 //     battle-anchor FRAMES [PICTURE.png]
 

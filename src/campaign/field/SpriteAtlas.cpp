@@ -20,7 +20,8 @@ SpriteAtlas::Piece SpriteAtlas::Add(const SpriteArt::Image& image)
         return {};
     if (!packed) {
         pictures.push_back(image.pixels);
-        return {image.pixels.rect(), static_cast<std::uint32_t>(pictures.size() - 1), image.bounds, image.advance};
+        return {image.pixels.rect(), static_cast<std::uint32_t>(pictures.size() - 1), image.bounds,
+                image.advance};
     }
     const QRect place = Reserve(image.pixels.size());
     if (place.isEmpty())

@@ -4,8 +4,8 @@
 
 // The pictures of a battle's sprites, letters and colours. Packed, they are cut from one picture, so that a
 // graphics card draws a frame in one go with one texture: pieces are laid in rows, and the picture grows when
-// they no longer fit. Unpacked, each keeps a picture of its own, which a painter draws quicker than a part of a
-// large one.
+// they no longer fit. Unpacked, each keeps a picture of its own, which a painter draws quicker than a part of
+// a large one.
 class SpriteAtlas {
 public:
     struct Piece {

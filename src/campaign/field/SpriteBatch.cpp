@@ -195,8 +195,8 @@ public:
         const QTransform base = matrix()->toTransform();
         const qreal opacity = inheritedOpacity();
         for (const SpriteQuad& sprite : *sprites) {
-            painter->setTransform(QTransform(sprite.cos, sprite.sin, -sprite.sin, sprite.cos, sprite.position.x,
-                                             sprite.position.y) *
+            painter->setTransform(QTransform(sprite.cos, sprite.sin, -sprite.sin, sprite.cos,
+                                             sprite.position.x, sprite.position.y) *
                                   base);
             painter->setOpacity(opacity * sprite.opacity);
             painter->drawImage(sprite.rectangle, atlas->Picture(sprite.picture), sprite.source);

@@ -102,18 +102,21 @@ void SpriteCanvas::Place(const Piece& piece, Vec2 size, Vec2 pivot, const Pose& 
                            piece.bounds.width() * width, piece.bounds.height() * height);
     if (piece.pixels.isEmpty() || opacity <= 0 || rectangle.isEmpty())
         return;
-    // Exact at right angles, where a painter draws quicker than at any other.
-    const QTransform turn = QTransform().rotate(pose.angle);
-    const SpriteQuad quad{pose.position,   static_cast<float>(turn.m11()), static_cast<float>(turn.m12()),
-                          rectangle,       piece.pixels,
-                          piece.picture,   opacity};
     // What lies wholly outside the view is not drawn.
     const qreal reach = std::hypot(std::max(-rectangle.left(), rectangle.right()),
                                    std::max(-rectangle.top(), rectangle.bottom()));
     if (pose.position.x + reach < view.left() || pose.position.x - reach > view.right() ||
         pose.position.y + reach < view.top() || pose.position.y - reach > view.bottom())
         return;
-    quads.push_back(quad);
+    // Exact at right angles, where a painter draws quicker than at any other.
+    const QTransform turn = QTransform().rotate(pose.angle);
+    quads.push_back({.position = pose.position,
+                     .cos = static_cast<float>(turn.m11()),
+                     .sin = static_cast<float>(turn.m12()),
+                     .rectangle = rectangle,
+                     .source = piece.pixels,
+                     .picture = piece.picture,
+                     .opacity = opacity});
 }
 
 void SpriteCanvas::PlaceTile(const Sprite& sprite, const Pose& pose)

@@ -11,8 +11,8 @@ class QQuickWindow;
 class QSGImageNode;
 
 // A scene-graph node that is drawn on afresh every frame, back to front. The ground's tiles are pictures of
-// their own, which lie under all else and need no blending; everything else is cut from one atlas and drawn as
-// one batch. It keeps its pictures and its room from frame to frame, so that a frame allocates nothing.
+// their own, which lie under all else and need no blending; everything else is cut from one atlas and drawn
+// as one batch. It keeps its pictures and its room from frame to frame, so that a frame allocates nothing.
 class SpriteCanvas : public QSGTransformNode {
 public:
     struct Pose {
