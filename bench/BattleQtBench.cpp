@@ -183,6 +183,8 @@ void TenMinutesOfBattle(benchmark::State& state)
         Player& player = *live.player;
         QQuickWindow& window = live.game->engine.stage.Window();
         player.Tap(player.Find("OpenCampaign"));
+        // Which puts the window on the screen, where it is drawn as a player sees it.
+        player.Screenshot();
         player.frameLength = 250ms;
         const auto play = [&](TimeSpan span) {
             for (TimeSpan left = span; left > TimeSpan::zero(); left -= player.frameLength) {
@@ -192,6 +194,7 @@ void TenMinutesOfBattle(benchmark::State& state)
         };
         play(SETTLING);
         const double settled = ResidentMegabytes();
+        state.counters["MB resident"] = settled;
         const auto start = Stopwatch::now();
         play(PLAYED);
         state.SetIterationTime(Budget::Seconds(Stopwatch::now() - start).count());
