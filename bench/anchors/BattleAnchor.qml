@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 
 // What a battle shows, made of Qt Quick's own items: the ground twice, 39 vehicles with a turned turret, a bar
@@ -98,7 +99,8 @@ Item {
             height: 56
             rotation: 8 * Math.sin(index)
             source: field.shell
-            sourceSize: Qt.size(width, height)
+            sourceSize.width: 12
+            sourceSize.height: 56
             smooth: true
         }
     }
