@@ -221,6 +221,7 @@ const auto TEN_MINUTES =
     Budget("Ten minutes of battle, every frame drawn, and memory gained", TenMinutesOfBattle, 60s)
         .TimedByHand()
         .Repeated(3)
+        .AtMost("MB resident", 310)
         .AtMost("MB gained", 2);
 
 } // namespace
