@@ -20,12 +20,17 @@ public:
 
     // The event's dates are set from the clock at the first start, so a folder that the real program is to
     // use later needs a clock that starts now.
-    explicit LiveGame(DateTime start = ManualClock().UtcNow()) : clock(start)
+    // The cloud is the embedded one unless a host is given.
+    explicit LiveGame(DateTime start = ManualClock().UtcNow(), const std::string& cloudHost = {})
+        : clock(start)
     {
         MakeApplication();
         PrepareFolder(folder.path);
+        Settings settings = SignedInSettings();
+        if (!cloudHost.empty())
+            settings.Set("cloud_host", cloudHost);
         game.emplace(
-            Engine::Options{clock, 1, std::make_unique<DataFolder>(folder.path), SignedInSettings()});
+            Engine::Options{clock, 1, std::make_unique<DataFolder>(folder.path), std::move(settings)});
         player.emplace(game->engine, clock);
         player->WaitUntilLoaded();
         SignIn();

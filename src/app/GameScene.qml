@@ -63,6 +63,8 @@ Item {
             }
         ]
     }
+    // Opened by the settings' support button and by the review dialogue.
+    UIMailAddressView {}
     UIDebugView { openerSlot: developerSlot; store: store }
     UITimeWarpReceiveWindowView {}
     UIStoreView { id: store }

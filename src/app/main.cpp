@@ -1,6 +1,7 @@
 #include "app/CommandLine.h"
 #include "app/Game.h"
 #include "app/GameSettings.h"
+#include "engine/EndingSignals.h"
 #include "engine/FrameDriver.h"
 #include "services/survey/DeepLinkChannel.h"
 #include "services/survey/ProcessDeepLinkManager.h"
@@ -11,7 +12,66 @@
 
 #include <fmt/format.h>
 
+#include <utility>
+#include <vector>
+
 namespace {
+
+// Qt ends the process when it finds no screen to open, in words meant for whoever packaged it, and without
+// unwinding: the folder's lock would stay behind. While the application is made, its remarks are held back;
+// a fatal one is told to the player plainly, the lock is given back, and the program ends.
+class ScreenOpening {
+public:
+    explicit ScreenOpening(std::unique_ptr<DataFolder>& dataFolder) : dataFolder(dataFolder)
+    {
+        current = this;
+        before = qInstallMessageHandler(&Hear);
+    }
+
+    ~ScreenOpening()
+    {
+        qInstallMessageHandler(before);
+        current = nullptr;
+        for (const auto& [type, message] : remarks)
+            before(type, QMessageLogContext(), message);
+    }
+
+    ScreenOpening(const ScreenOpening&) = delete;
+    ScreenOpening& operator=(const ScreenOpening&) = delete;
+
+private:
+    static void Hear(QtMsgType type, const QMessageLogContext&, const QString& message)
+    {
+        if (type == QtFatalMsg)
+            current->GiveUp();
+        current->remarks.emplace_back(type, message);
+    }
+
+    [[noreturn]] void GiveUp()
+    {
+        // Qt's own reason comes as a warning before the fatal message.
+        QString reason;
+        for (const auto& [type, message] : remarks) {
+            Log::Info(std::string(Engine::QT_LOG_PREFIX) + message.toStdString());
+            if (reason.isEmpty() && (type == QtWarningMsg || type == QtCriticalMsg))
+                reason = message.trimmed();
+        }
+        const std::string text = fmt::format(
+            "The game needs a screen and could not open one{}. Without a screen, give it a virtual one: {}",
+            reason.isEmpty() ? "" : fmt::format(" ({})", reason.toStdString()), "xvfb-run make run");
+        Log::SetTerminalEnabled(false);
+        Log::Error(text);
+        fmt::print(stderr, "marrowfield: {}\n", text);
+        dataFolder.reset();
+        std::_Exit(EXIT_FAILURE);
+    }
+
+    static inline ScreenOpening* current = nullptr;
+
+    std::unique_ptr<DataFolder>& dataFolder;
+    QtMessageHandler before = nullptr;
+    std::vector<std::pair<QtMsgType, QString>> remarks;
+};
 
 void ShowFittedToScreen(QWindow& window)
 {
@@ -35,7 +95,11 @@ int Play(CommandLine line, char* programName)
         return EXIT_SUCCESS;
     }
 
+    auto opening = std::make_unique<ScreenOpening>(dataFolder);
     const QGuiApplication application(argumentCount, &programName);
+    opening.reset();
+    // Before the game, so that a signal during its start-up still ends it in order.
+    const EndingSignals endings;
     SystemClock clock;
     Game game({.clock = clock,
                .seed = QRandomGenerator::system()->generate64(),
@@ -51,7 +115,7 @@ int Play(CommandLine line, char* programName)
     const FrameDriver frames(game.engine);
     ShowFittedToScreen(game.engine.stage.Window());
 
-    const int result = QGuiApplication::exec();
+    const int result = endings.HaveCome() ? EXIT_SUCCESS : QGuiApplication::exec();
     game.engine.Quit();
     return result;
 }

@@ -9,12 +9,14 @@ namespace {
 
 constexpr std::chrono::seconds LONGEST_GOODBYE{2};
 
-// Qt remarks on what a machine without a desktop session, a sound server or a display lacks. The game runs
-// all the same.
+// Qt remarks on what a machine without a desktop session, a sound server, a display or a program to open
+// links lacks. The game runs all the same, and says where a link would have led.
 bool IsAboutTheMachine(const QString& message)
 {
     return message.startsWith("QStandardPaths:") || message.startsWith("PulseAudioService:") ||
-           message.startsWith("Qt Quick 3D is not functional");
+           message.startsWith("Qt Quick 3D is not functional") ||
+           message.startsWith("Unable to detect a launcher") ||
+           message.startsWith("This plugin does not support QPlatformServices::openUrl");
 }
 
 void LogQtMessage(QtMsgType type, const QMessageLogContext&, const QString& message)

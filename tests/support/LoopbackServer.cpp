@@ -48,7 +48,7 @@ void LoopbackServer::Serve(QTcpSocket& socket)
     const QByteArray body = received.mid(headEnd + 4);
     if (body.size() < CONTENT_LENGTH.match(head).captured(1).toLongLong())
         return;
-    socket.readAll();
+    bytesReceived += socket.readAll().size();
 
     const QString target = head.section(' ', 1, 1);
     requests.push_back({head.section(' ', 0, 0).toStdString(), target.section('?', 0, 0).toStdString(),
@@ -57,7 +57,7 @@ void LoopbackServer::Serve(QTcpSocket& socket)
     if (answer.manner == Manner::HANG)
         return;
     const std::size_t sent = answer.manner == Manner::CUT_OFF ? answer.body.size() / 2 : answer.body.size();
-    socket.write(QByteArray::fromStdString(
+    bytesSent += socket.write(QByteArray::fromStdString(
         fmt::format("HTTP/1.1 {} Answer\r\nContent-Length: {}\r\nConnection: close\r\n\r\n{}", answer.status,
                     answer.body.size(), answer.body.substr(0, sent))));
     socket.disconnectFromHost();

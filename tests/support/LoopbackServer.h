@@ -2,6 +2,7 @@
 
 #include <QTcpServer>
 
+#include <cstdint>
 #include <filesystem>
 #include <map>
 #include <string>
@@ -41,6 +42,9 @@ public:
     // If set, it answers every request instead.
     std::function<Answer(const Request&)> handler;
     std::vector<Request> requests;
+    // All that crossed the wire, heads included.
+    std::int64_t bytesReceived = 0;
+    std::int64_t bytesSent = 0;
 
 private:
     void Serve(QTcpSocket& socket);

@@ -4,6 +4,7 @@
 #include "playtest/RandomPlay.h"
 #include "services/survey/ProcessDeepLinkManager.h"
 
+#include <QClipboard>
 #include <QRegularExpression>
 
 #include <fmt/format.h>
@@ -20,6 +21,16 @@ std::unique_ptr<QGuiApplication> MakeApplication(bool takesPictures)
     return std::make_unique<QGuiApplication>(count, arguments);
 }
 
+// The whole text must match: a pattern that may match a part, such as 48\d in 7480, passes on wrong values.
+QRegularExpression WholeMatch(const std::string& pattern)
+{
+    QRegularExpression expression(QRegularExpression::anchoredPattern(ToQString(pattern)));
+    if (!expression.isValid())
+        throw std::runtime_error(
+            fmt::format("'{}' is no pattern: {}", pattern, expression.errorString().toStdString()));
+    return expression;
+}
+
 } // namespace
 
 void ExpectText(ScriptLine& line, const std::string& actual)
@@ -32,7 +43,7 @@ void ExpectText(ScriptLine& line, const std::string& actual)
     else if (relation == "!=")
         fits = actual != expected;
     else if (relation == "~")
-        fits = ToQString(actual).contains(QRegularExpression(ToQString(expected)));
+        fits = WholeMatch(expected).match(ToQString(actual)).hasMatch();
     else
         throw std::runtime_error(fmt::format("'{}' is nothing to expect", relation));
     if (!fits)
@@ -81,6 +92,8 @@ void GameRun::Play(ScriptLine& line)
     } else if (command == "shot") {
         if (!player.Screenshot().save(ToQString(line.Rest())))
             throw std::runtime_error("the picture could not be written");
+    } else if (command == "links" && line.Take("refused")) {
+        urls.Release();
     } else if (command == "link") {
         ProcessDeepLinkManager::Instance()->OnDeepLinkActivated(line.Rest());
     } else if (command == "random") {
@@ -117,6 +130,8 @@ void GameRun::Expect(ScriptLine& line)
     if (path == "log-clean") {
         const std::scoped_lock lock(mutex);
         check(problemsLogged == 0, "the log holds a warning or an error");
+    } else if (path == "clipboard") {
+        ExpectText(line, QGuiApplication::clipboard()->text().toStdString());
     } else if (line.Take("hidden")) {
         // A misspelt name must not pass for hidden.
         if (!ControlFinder::NamesAbsentComponent(game.engine.stage.Root(), path))

@@ -45,5 +45,6 @@ private:
     Player player;
 };
 
-// Reads the rest of a line as "= TEXT", "!= TEXT" or "~ PATTERN" and throws unless the actual text fits.
+// Reads the rest of a line as "= TEXT", "!= TEXT" or "~ PATTERN" (matching the whole text) and throws unless
+// the actual text fits.
 void ExpectText(ScriptLine& line, const std::string& actual);

@@ -5,6 +5,9 @@
 #include "playtest/GameRun.h"
 #include "playtest/KillSoak.h"
 #include "playtest/RandomRun.h"
+#include "services/cloud/JsonTree.h"
+
+#include <QRegularExpression>
 
 #include <fmt/format.h>
 #include <sys/prctl.h>
@@ -12,6 +15,7 @@
 #include <unistd.h>
 
 #include <csignal>
+#include <cstdlib>
 
 namespace {
 
@@ -69,6 +73,13 @@ void Playtest::PlayBetweenRuns(ScriptLine& line)
         const std::string source = Expanded(line.Word());
         std::filesystem::copy_file(source, dataFolder / line.Word(),
                                    std::filesystem::copy_options::overwrite_existing);
+    } else if (line.Take("cloud")) {
+        // Only once the first start has filled it, or the seeds would be written over this.
+        const std::filesystem::path tree = dataFolder / "cloud" / "cloud.db";
+        if (!std::filesystem::exists(tree))
+            throw std::runtime_error("the data folder's cloud is filled at the first start");
+        const std::string path = line.Word();
+        JsonTree(tree).Write(path, CloudJson::Parse(line.Rest()));
     } else if (line.Take("device")) {
         const std::string name = line.Word();
         dataFolder = name == "first" ? firstDataFolder : firstDataFolder / "devices" / name;
@@ -176,6 +187,11 @@ bool Playtest::PlayAnywhere(ScriptLine& line, GameRun* run)
         std::error_code error;
         if (std::filesystem::file_size(dataFolder / line.Rest(), error) == 0 || error)
             throw std::runtime_error("the data folder holds no such file, or it is empty");
+    } else if (line.Take("run")) {
+        // The game stands still meanwhile.
+        std::fflush(nullptr);
+        if (const int status = std::system(Expanded(line.Rest()).c_str()); status != 0)
+            throw std::runtime_error(fmt::format("the command failed (wait status {})", status));
     } else if (TakeWords(line, {"print", "stored"})) {
         fmt::print("{}\n", Stored(line.Word(), run));
     } else if (TakeWords(line, {"print", "log"})) {
@@ -202,10 +218,18 @@ std::string Playtest::LogSoFar() const
 
 std::string Playtest::Expanded(std::string text) const
 {
-    return ToQString(text)
-        .replace("{data}", ToQString(firstDataFolder.string()))
-        .replace("{here}", ToQString(absolute(file).parent_path().string()))
-        .toStdString();
+    static const QRegularExpression VARIABLE(R"(\{env:(\w+)\})");
+    QString expanded = ToQString(text)
+                           .replace("{data}", ToQString(firstDataFolder.string()))
+                           .replace("{here}", ToQString(absolute(file).parent_path().string()));
+    for (QRegularExpressionMatch match = VARIABLE.match(expanded); match.hasMatch();
+         match = VARIABLE.match(expanded)) {
+        const char* value = std::getenv(match.captured(1).toStdString().c_str());
+        if (!value)
+            throw std::runtime_error("the environment has no " + match.captured(1).toStdString());
+        expanded.replace(match.capturedStart(), match.capturedLength(), QString::fromLocal8Bit(value));
+    }
+    return expanded.toStdString();
 }
 
 void Playtest::Report(std::string_view reason) const

@@ -17,7 +17,11 @@ public:
             QDesktopServices::setUrlHandler(scheme, this, "Catch");
     }
 
-    ~UrlCatcher() override
+    ~UrlCatcher() override { Release(); }
+
+    // Leaves links to the system, which opens none in a playtest: as a desktop without a browser or a mail
+    // program.
+    void Release()
     {
         for (const char* scheme : SCHEMES)
             QDesktopServices::unsetUrlHandler(scheme);

@@ -9,29 +9,55 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
+
 namespace {
 
-HttpResponse Failure(const QUrl& url, std::string_view reason, bool timedOut = false)
+using SecretParameters = std::optional<std::vector<std::string>>;
+
+std::string ShownAddress(const QUrl& url, const SecretParameters& secrets)
 {
-    const QString address = url.toString(QUrl::RemoveQuery | QUrl::RemoveUserInfo);
-    return {.error = fmt::format("Request to {} failed: {}.", address.toStdString(), reason),
+    std::string address = url.toString(QUrl::RemoveQuery | QUrl::RemoveUserInfo).toStdString();
+    if (!secrets || !url.hasQuery())
+        return address;
+    char separator = '?';
+    for (const QString& item : url.query(QUrl::FullyEncoded).split('&')) {
+        const std::string name = item.section('=', 0, 0).toStdString();
+        address += std::exchange(separator, '&');
+        address += std::ranges::find(*secrets, name) == secrets->end() ? item.toStdString() : name + "=...";
+    }
+    return address;
+}
+
+HttpResponse Failure(const QUrl& url, const SecretParameters& secrets, std::string_view reason,
+                     bool timedOut = false)
+{
+    return {.error = fmt::format("Request to {} failed: {}.", ShownAddress(url, secrets), reason),
             .timedOut = timedOut};
 }
 
 // Qt's own error text is not used, since it quotes the URL with its token.
-HttpResponse Outcome(QNetworkReply& reply, std::int64_t maxBytes, bool timedOut, bool tooLong)
+HttpResponse Outcome(QNetworkReply& reply, const SecretParameters& secrets, std::int64_t maxBytes,
+                     bool timedOut, bool tooLong)
 {
     const QUrl url = reply.request().url();
     const int status = reply.attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
-    if (timedOut)
-        return Failure(url, "no answer in time", timedOut);
-    if (tooLong || reply.bytesAvailable() > maxBytes)
-        return Failure(url, "the answer is too long");
-    if (status >= 300)
-        return Failure(url, fmt::format("HTTP status {}", status));
-    if (reply.error() != QNetworkReply::NoError)
-        return Failure(url, QMetaEnum::fromType<QNetworkReply::NetworkError>().valueToKey(reply.error()));
-    return {.body = reply.readAll().toStdString()};
+    HttpResponse response;
+    if (timedOut) {
+        response = Failure(url, secrets, "no answer in time", timedOut);
+    } else if (tooLong || reply.bytesAvailable() > maxBytes) {
+        response = Failure(url, secrets, "the answer is too long");
+    } else if (status >= 300) {
+        response = Failure(url, secrets, fmt::format("HTTP status {}", status));
+        response.refusal = reply.readAll().toStdString();
+    } else if (reply.error() != QNetworkReply::NoError) {
+        response = Failure(url, secrets,
+                           QMetaEnum::fromType<QNetworkReply::NetworkError>().valueToKey(reply.error()));
+    } else {
+        response.body = reply.readAll().toStdString();
+    }
+    response.status = status;
+    return response;
 }
 
 } // namespace
@@ -52,15 +78,20 @@ void Http::Send(HttpRequest request, std::function<void(HttpResponse)> onDone)
 
     const QUrl url(QString::fromStdString(request.url));
     if (!url.isValid() || !QStringList{"file", "http", "https"}.contains(url.scheme())) {
-        report(Failure(url, "not a file, http or https address"));
+        report(Failure(url, request.secretParameters, "not a file, http or https address"));
         return;
     }
 
     QNetworkRequest message(url);
     if (request.body)
         message.setHeader(QNetworkRequest::ContentTypeHeader, "application/json");
-    QNetworkReply* reply = request.body ? network->put(message, QByteArray::fromStdString(*request.body))
-                                        : network->get(message);
+    QNetworkReply* reply = nullptr;
+    if (!request.body)
+        reply = network->get(message);
+    else if (request.isPatch)
+        reply = network->sendCustomRequest(message, "PATCH", QByteArray::fromStdString(*request.body));
+    else
+        reply = network->put(message, QByteArray::fromStdString(*request.body));
 
     struct Transfer {
         BackgroundWork::Ticket ticket;
@@ -69,6 +100,7 @@ void Http::Send(HttpRequest request, std::function<void(HttpResponse)> onDone)
     };
     const auto transfer = std::make_shared<Transfer>(Transfer{background.Begin()});
     const std::int64_t maxBytes = request.maxBytes;
+    auto secrets = std::make_shared<const SecretParameters>(std::move(request.secretParameters));
 
     auto* timer = new QTimer(reply);
     QObject::connect(timer, &QTimer::timeout, reply, [=] {
@@ -87,7 +119,7 @@ void Http::Send(HttpRequest request, std::function<void(HttpResponse)> onDone)
                      });
     const auto finish = [=] {
         timer->stop();
-        report(Outcome(*reply, maxBytes, transfer->timedOut, transfer->tooLong));
+        report(Outcome(*reply, *secrets, maxBytes, transfer->timedOut, transfer->tooLong));
         transfer->ticket.reset();
         reply->deleteLater();
     };

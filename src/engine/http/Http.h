@@ -9,17 +9,21 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 class QNetworkAccessManager;
 
 struct HttpRequest {
     // A "file:", "http:" or "https:" URL, percent-encoded.
     std::string url;
-    // With a body the request is a PUT of JSON; without one, a GET.
+    // With a body the request is a PUT of JSON, or a PATCH if so marked; without one, a GET.
     std::optional<std::string> body;
+    bool isPatch = false;
     std::chrono::milliseconds timeLimit = std::chrono::seconds(10);
     // A longer answer fails the request.
     std::int64_t maxBytes = 16 << 20;
+    // The log sees the query only when this is set, and then all of it but the values of these parameters.
+    std::optional<std::vector<std::string>> secretParameters;
     // Told the bytes received so far. Runs between frames.
     std::function<void(std::int64_t)> onProgress;
 };
@@ -29,8 +33,12 @@ struct HttpResponse {
 
     // Empty after a failure.
     std::string body;
-    // Fit for the log: it holds neither the URL's query nor its password.
+    // Fit for the log: it holds neither the URL's secrets nor its password.
     std::string error;
+    // Zero when no answer came.
+    int status = 0;
+    // What came with an error status, which may say why. Not fit for the log as it stands.
+    std::string refusal;
     bool timedOut = false;
 };
 

@@ -25,6 +25,7 @@ constexpr char SAVE_PREFIX[] = "event_save_";
 // progress and the rest of the save, its prizes among them, are never out of step.
 constexpr char SAVE_COPY_KEY[] = "event_save";
 constexpr std::size_t UPCOMING_EVENT_COUNT = 5;
+constexpr char CLOUD_SAVE_FAILED[] = "[EVENTS] Error saving to cloud.";
 
 fs::path InDataFolder(const std::string& name)
 {
@@ -112,8 +113,16 @@ std::optional<EventDataModel> LoadEventData(const std::string& id, const CloudAn
 try {
     Log::Info(fmt::format("Event exists: {}", answer.Succeeded() ? "True" : "False"));
     Log::Info("[EVENTS] received json:\n" + CloudJson::Dump(ValueOf(answer)));
-    EventDataModel data = ReadEventData(id, answer.value);
-    SaveCache(DataCacheName(id), data.ToJson());
+    std::optional<EventDataModel> data;
+    try {
+        data = ReadEventData(id, answer.value);
+    } catch (const std::exception& error) {
+        // The fetch itself worked: what came is missing or no event.
+        Log::Error(fmt::format("Failed to fetch event data {}. {}", id, error.what()));
+        Log::Error(fmt::format("Failed to parse event {} json. {}", id, error.what()));
+        return LoadDataCache(id);
+    }
+    SaveCache(DataCacheName(id), data->ToJson());
     return data;
 } catch (const std::exception& error) {
     Log::Error(fmt::format("Failed to fetch event data {}. {}", id, error.what()));
@@ -246,10 +255,21 @@ void EventDatabase::SaveUserEventState(EventState state, const std::string& user
 {
     if (userId.empty())
         return SaveDevice(state);
-    DatabaseManager::Cloud().Put(GetEventSaveNode(userId), state.ToJson(), [](const CloudAnswer& answer) {
-        if (!answer.Succeeded())
-            Log::Error("[EVENTS] Error saving to cloud. " + answer.error);
-    });
+    // Every save comes here, and the state changes far less often than the rest of the save.
+    const std::string node = GetEventSaveNode(userId);
+    Json json = state.ToJson();
+    std::string text = CloudJson::Dump(json);
+    if (const auto sent = sentStates.find(node); sent != sentStates.end() && sent->second == text)
+        return;
+    sentStates[node] = text;
+    DatabaseManager::Cloud().Put(
+        node, std::move(json), Callback([this, node, text](const CloudAnswer& answer) {
+            if (answer.Succeeded())
+                return failures.Succeeded(CLOUD_SAVE_FAILED, Now());
+            failures.Failed(CLOUD_SAVE_FAILED, answer.error, Now());
+            if (const auto sent = sentStates.find(node); sent != sentStates.end() && sent->second == text)
+                sentStates.erase(sent);
+        }));
 }
 
 void EventDatabase::SaveDevice(const EventState& state)
@@ -282,6 +302,8 @@ void EventDatabase::LoadUserEventState(StateCallback callback, const std::string
 {
     if (userId.empty())
         return LoadDevice(Callback(std::move(callback)));
+    // Another device may have written it since.
+    sentStates.erase(GetEventSaveNode(userId));
     DatabaseManager::Cloud().Get(GetEventSaveNode(userId),
                                  Callback([callback = std::move(callback)](const CloudAnswer& answer) {
                                      callback(ReadStateNode(answer));

@@ -1,10 +1,12 @@
 #pragma once
 
+#include "engine/log/FailureLog.h"
 #include "engine/scene/Scene.h"
 #include "liveops/events/data/EventDocuments.h"
 #include "liveops/events/data/EventState.h"
 
 #include <filesystem>
+#include <map>
 
 struct PublishedEvent {
     EventDateModel dates;
@@ -35,7 +37,8 @@ public:
     // An address that starts with "/" is on the content host.
     static void GetRemoteTexture(const std::string& url, std::function<void(Picture)> callback);
 
-    // Of the current event: on the device without a user, else in the cloud. A load sees every earlier save.
+    // Of the current event: on the device without a user, else in the cloud, unless the cloud has it already.
+    // A load sees every earlier save.
     void SaveUserEventState(EventState state, const std::string& userId = {});
     void LoadUserEventState(StateCallback callback, const std::string& userId = {});
 
@@ -55,4 +58,7 @@ private:
     // The state that was last saved, before enciphering.
     std::string writtenSave;
     bool isSaveCacheCleared = false;
+    // Of each node, the state last sent to the cloud, while it may have landed or is under way.
+    std::map<std::string, std::string> sentStates;
+    FailureLog failures;
 };

@@ -1,68 +1,219 @@
 #include "services/cloud/HttpCloudDatabase.h"
 
+#include "engine/log/Log.h"
+
 #include <QString>
 #include <QUrl>
 
+#include <fmt/format.h>
+
+#include <algorithm>
+
 namespace {
+
+constexpr int HTTP_BAD_REQUEST = 400;
+constexpr int HTTP_UNAUTHORIZED = 401;
+constexpr std::size_t LONGEST_REASON = 300;
 
 std::string Encoded(const std::string& text, const QByteArray& keptAsTheyAre = {})
 {
     return QUrl::toPercentEncoding(QString::fromStdString(text), keptAsTheyAre).toStdString();
 }
 
-CloudAnswer ReadAnswer(const HttpResponse& response)
+// The service says why in {"error": "..."}; some other server in between may answer with a page.
+std::string Reason(const std::string& refusal)
 {
-    if (response.timedOut)
-        return {.error = "Database get value request timed out."};
-    if (!response.Succeeded())
-        return {.error = response.error};
+    std::string reason = refusal;
     try {
-        CloudAnswer answer;
-        answer.value = CloudJson::Parse(response.body);
-        return answer;
-    } catch (const std::invalid_argument& error) {
-        return {.error = error.what()};
+        const CloudJson::Json answer = CloudJson::Parse(refusal);
+        if (const CloudJson::Json& error = CloudJson::Member(answer, "error"); error.is_string())
+            reason = error.get<std::string>();
+    } catch (const std::exception&) {
     }
+    QString line = QString::fromStdString(reason).simplified();
+    if (line.size() > static_cast<qsizetype>(LONGEST_REASON))
+        line = line.left(LONGEST_REASON) + "...";
+    return line.toStdString();
 }
 
 } // namespace
 
-HttpCloudDatabase::HttpCloudDatabase(Http& http, std::string host, std::string token,
-                                     std::chrono::milliseconds timeLimit)
-    : http(http), host(std::move(host)), token(std::move(token)), timeLimit(timeLimit)
+HttpCloudDatabase::HttpCloudDatabase(Http& http, MainThreadDispatcher& dispatcher, const std::string& host,
+                                     std::string token, std::chrono::milliseconds timeLimit)
+    : http(http), dispatcher(dispatcher), token(std::move(token)), timeLimit(timeLimit)
 {
-    if (!this->host.ends_with('/'))
-        this->host += '/';
+    const QUrl url(QString::fromStdString(host));
+    base = url.adjusted(QUrl::RemoveQuery | QUrl::RemoveFragment).toString(QUrl::FullyEncoded).toStdString();
+    if (!base.ends_with('/'))
+        base += '/';
+    hostQuery = url.query(QUrl::FullyEncoded).toStdString();
 }
 
 void HttpCloudDatabase::Fetch(const std::string& path, const std::optional<CloudQuery>& query,
                               Callback onAnswer)
 {
-    http.Send(
-        {.url = Url(path, query), .timeLimit = timeLimit},
-        [onAnswer = std::move(onAnswer)](const HttpResponse& response) { onAnswer(ReadAnswer(response)); });
+    ForgetLanded(path);
+    const bool isOrdered = query && !unordered.contains(path);
+    std::vector<std::pair<const char*, std::string>> parameters;
+    if (isOrdered)
+        parameters = {{"orderBy", CloudJson::Dump(query->orderBy)},
+                      {"limitToFirst", std::to_string(query->limitToFirst)}};
+    http.Send(Request(path, std::move(parameters)),
+              lifetime.Guard([this, path, query, isOrdered,
+                              onAnswer = std::move(onAnswer)](const HttpResponse& response) mutable {
+                  // Unless its rules index the child, a hosted service refuses to order by it. The device
+                  // orders what it gets in any case.
+                  if (isOrdered && response.status == HTTP_BAD_REQUEST) {
+                      Log::Warning(fmt::format("The cloud does not order {} by {}, so all of it is read: {}",
+                                               path, query->orderBy, Explanation(response)));
+                      unordered.insert(path);
+                      return Fetch(path, query, std::move(onAnswer));
+                  }
+                  onAnswer(ReadAnswer(response, false));
+              }));
 }
 
 void HttpCloudDatabase::Store(const std::string& path, CloudJson::Json value, Callback onAnswer)
 {
-    http.Send({.url = Url(path, std::nullopt), .body = CloudJson::Dump(value), .timeLimit = timeLimit},
-              [onAnswer = std::move(onAnswer)](const HttpResponse& response) {
-                  onAnswer({.error = response.error});
-              });
+    if (writes.empty())
+        dispatcher.Enqueue(lifetime.Guard([this] { SendWrites(); }));
+    writes.push_back({path, std::move(value), std::move(onAnswer)});
 }
 
-std::string HttpCloudDatabase::Url(const std::string& path, const std::optional<CloudQuery>& query) const
+std::vector<HttpCloudDatabase::Write> HttpCloudDatabase::OneWrite(Write write)
 {
-    std::string url = host + Encoded(path, "/") + ".json";
-    char separator = '?';
-    const auto add = [&](const char* name, const std::string& value) {
-        url += std::exchange(separator, '&') + (name + ('=' + Encoded(value)));
-    };
-    if (query) {
-        add("orderBy", CloudJson::Dump(query->orderBy));
-        add("limitToFirst", std::to_string(query->limitToFirst));
+    std::vector<Write> writes;
+    writes.push_back(std::move(write));
+    return writes;
+}
+
+void HttpCloudDatabase::SendWrites()
+{
+    // By the path of each node that a write changes, relative to the root.
+    std::vector<std::pair<std::string, CloudJson::Json>> changes;
+    for (Write& write : writes) {
+        const auto known = landed.find(write.path);
+        // A member that is gone would need a null, which the cloud's JSON does not carry.
+        const bool isWhole =
+            known == landed.end() || !known->second.first.is_object() || !write.value.is_object() ||
+            known->second.second >= CHANGES_BETWEEN_WHOLE_WRITES ||
+            std::ranges::any_of(known->second.first.items(),
+                                [&](const auto& member) { return !write.value.contains(member.key()); });
+        if (isWhole) {
+            changes.emplace_back(write.path, write.value);
+            continue;
+        }
+        write.changes = known->second.second + 1;
+        const CloudJson::Json& old = known->second.first;
+        for (const auto& [key, member] : write.value.items())
+            if (const auto before = old.find(key); before == old.end() || *before != member)
+                changes.emplace_back(write.path + '/' + key, member);
     }
+
+    if (changes.empty()) {
+        // The cloud has it all already.
+        for (Write& write : std::exchange(writes, {}))
+            dispatcher.Enqueue([onAnswer = std::move(write.onAnswer)] { onAnswer({}); });
+        return;
+    }
+
+    // The node above all that changes, which none of them is.
+    std::string above = changes.empty() ? "" : changes.front().first;
+    for (const auto& [path, value] : changes)
+        while (!above.empty() && path != above && !path.starts_with(above + '/'))
+            above.erase(above.rfind('/') == std::string::npos ? 0 : above.rfind('/'));
+    const bool isWhole =
+        std::ranges::any_of(changes, [&](const auto& change) { return change.first == above; });
+    if (changes.size() == 1)
+        return Send(above, changes.front().second, false, std::exchange(writes, {}));
+    if (isWhole) {
+        for (Write& write : std::exchange(writes, {})) {
+            const std::string path = write.path;
+            const CloudJson::Json value = write.value;
+            Send(path, value, false, OneWrite(std::move(write)));
+        }
+        return;
+    }
+    CloudJson::Json members = CloudJson::Json::object();
+    for (auto& [path, value] : changes)
+        members[path.substr(above.empty() ? 0 : above.size() + 1)] = std::move(value);
+    Send(above, members, true, std::exchange(writes, {}));
+}
+
+void HttpCloudDatabase::Send(const std::string& path, const CloudJson::Json& body, bool isPatch,
+                             std::vector<Write> sent)
+{
+    for (const Write& write : sent)
+        landed.erase(write.path);
+    // The service would otherwise send the whole document back.
+    HttpRequest request = Request(path, {{"print", "silent"}});
+    request.body = CloudJson::Dump(body);
+    request.isPatch = isPatch;
+    http.Send(std::move(request),
+              lifetime.Guard([this, sent = std::move(sent)](const HttpResponse& response) {
+                  const CloudAnswer answer = ReadAnswer(response, true);
+                  for (const Write& write : sent) {
+                      if (answer.Succeeded())
+                          landed[write.path] = {write.value, write.changes};
+                      Log::Attempt([&] { write.onAnswer(answer); });
+                  }
+              }));
+}
+
+void HttpCloudDatabase::ForgetLanded(const std::string& path)
+{
+    std::erase_if(landed, [&](const auto& known) {
+        const std::string& other = known.first;
+        return other == path || other.starts_with(path + '/') || path.starts_with(other + '/') ||
+               path.empty();
+    });
+}
+
+HttpRequest HttpCloudDatabase::Request(const std::string& path,
+                                       std::vector<std::pair<const char*, std::string>> parameters)
+{
+    std::string url = base + Encoded(path, "/") + ".json";
+    std::string query = hostQuery;
     if (!token.empty())
-        add("auth", token);
-    return url;
+        parameters.emplace_back("auth", token);
+    for (const auto& [name, value] : parameters)
+        query += (query.empty() ? "" : "&") + (name + ('=' + Encoded(value)));
+    if (!query.empty())
+        url += '?' + query;
+    return {.url = url, .timeLimit = timeLimit, .secretParameters = std::vector<std::string>{"auth"}};
+}
+
+std::string HttpCloudDatabase::Explanation(const HttpResponse& response) const
+{
+    // A page may quote the request that it refuses.
+    QString reason = QString::fromStdString(Reason(response.refusal));
+    if (!token.empty())
+        reason.replace(QString::fromStdString(token), "...")
+            .replace(QString::fromStdString(Encoded(token)), "...");
+    return reason.toStdString();
+}
+
+std::string HttpCloudDatabase::Explained(const HttpResponse& response) const
+{
+    const std::string reason = Explanation(response);
+    return reason.empty() ? response.error : response.error + " " + reason;
+}
+
+CloudAnswer HttpCloudDatabase::ReadAnswer(const HttpResponse& response, bool isWrite)
+{
+    if (response.status == HTTP_UNAUTHORIZED && !std::exchange(isTokenRefusalTold, true))
+        Log::Error(token.empty() ? "The cloud asks for a token: set cloud_token."
+                                 : "The cloud refuses the token that cloud_token gives.");
+    if (response.timedOut && !isWrite)
+        return {.error = "Database get value request timed out."};
+    if (!response.Succeeded())
+        return {.error = Explained(response)};
+    // A write is answered with nothing.
+    if (isWrite)
+        return {};
+    try {
+        return {.value = CloudJson::Parse(response.body)};
+    } catch (const std::invalid_argument& error) {
+        return {.error = fmt::format("The cloud's answer is no JSON: {}", error.what())};
+    }
 }

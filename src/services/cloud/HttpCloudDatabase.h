@@ -3,12 +3,21 @@
 #include "engine/http/Http.h"
 #include "services/cloud/CloudDatabase.h"
 
-// The cloud as a service that answers GET and PUT of "<path>.json".
+#include <set>
+
+// The cloud as a service that answers GET, PUT and PATCH of "<path>.json" below its host, which may have a
+// path and a query of its own.
+//
+// Writes cost the player's traffic once a second. Those of one frame go as one request, and a document that
+// this device wrote before goes as the members that have changed since, though now and then whole, in case
+// another device has written it meanwhile.
 class HttpCloudDatabase : public CloudDatabase {
 public:
+    static constexpr int CHANGES_BETWEEN_WHOLE_WRITES = 59;
+
     // The token, unless empty, goes with every request as "auth".
-    HttpCloudDatabase(Http& http, std::string host, std::string token,
-                      std::chrono::milliseconds timeLimit = TIMEOUT);
+    HttpCloudDatabase(Http& http, MainThreadDispatcher& dispatcher, const std::string& host,
+                      std::string token, std::chrono::milliseconds timeLimit = TIMEOUT);
 
     bool IsRemote() const override { return true; }
 
@@ -16,10 +25,40 @@ private:
     void Fetch(const std::string& path, const std::optional<CloudQuery>& query, Callback onAnswer) override;
     void Store(const std::string& path, CloudJson::Json value, Callback onAnswer) override;
 
-    std::string Url(const std::string& path, const std::optional<CloudQuery>& query) const;
+    struct Write {
+        std::string path;
+        CloudJson::Json value;
+        Callback onAnswer;
+        // Sent since the node went whole, this one included.
+        int changes = 0;
+    };
+
+    static std::vector<Write> OneWrite(Write write);
+    void SendWrites();
+    void Send(const std::string& path, const CloudJson::Json& body, bool isPatch, std::vector<Write> sent);
+    // Forgets what it knew of the node and of those above and below it.
+    void ForgetLanded(const std::string& path);
+    HttpRequest Request(const std::string& path, std::vector<std::pair<const char*, std::string>> parameters);
+    // What the service said of a refusal, in one line without the token.
+    std::string Explanation(const HttpResponse& response) const;
+    std::string Explained(const HttpResponse& response) const;
+    CloudAnswer ReadAnswer(const HttpResponse& response, bool isWrite);
 
     Http& http;
-    std::string host;
+    MainThreadDispatcher& dispatcher;
+    // Ends with "/".
+    std::string base;
+    // Percent-encoded, as the host has it; may be empty.
+    std::string hostQuery;
     std::string token;
     std::chrono::milliseconds timeLimit;
+    // Of the nodes whose ordered queries the service refuses, which are therefore read whole.
+    std::set<std::string> unordered;
+    bool isTokenRefusalTold = false;
+    // Of this frame, not yet sent.
+    std::vector<Write> writes;
+    // What the cloud holds, as this device last wrote it, and how many changes have been sent since it went
+    // whole.
+    std::map<std::string, std::pair<CloudJson::Json, int>> landed;
+    Lifetime lifetime;
 };

@@ -12,7 +12,8 @@ std::unique_ptr<CloudDatabase> ConfiguredCloud(Engine& engine)
     const std::string& host = engine.settings.Get("cloud_host");
     const QUrl url(ToQString(host));
     if (!host.empty() && !url.isLocalFile())
-        return std::make_unique<HttpCloudDatabase>(engine.http, host, engine.settings.Get("cloud_token"));
+        return std::make_unique<HttpCloudDatabase>(engine.http, engine.dispatcher, host,
+                                                   engine.settings.Get("cloud_token"));
     const std::filesystem::path folder = host.empty()
                                              ? engine.dataFolder->Path() / "cloud"
                                              : std::filesystem::path(url.toLocalFile().toStdString());
@@ -31,7 +32,7 @@ void DatabaseManager::OnCreate()
     Engine& engine = Engine::Get();
     cloud = ConfiguredCloud(engine);
     cipher.emplace(engine.settings.Get("cipher_key"), engine.settings.Get("cipher_iv"));
-    _database.emplace(*cloud, *cipher, engine.dispatcher, engine.dataFolder->Path());
+    _database.emplace(*cloud, *cipher, engine.dispatcher, engine.clock, engine.dataFolder->Path());
     _textures.emplace(engine.http, engine.dataFolder->Path());
 }
 

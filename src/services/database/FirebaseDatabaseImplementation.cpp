@@ -31,8 +31,10 @@ bool Succeeds(const std::function<void()>& reading)
 FirebaseDatabaseImplementation::FirebaseDatabaseImplementation(CloudDatabase& cloud,
                                                                const StringEncryption& cipher,
                                                                MainThreadDispatcher& dispatcher,
+                                                               const Clock& clock,
                                                                const std::filesystem::path& dataFolder)
-    : cloud(cloud), cipher(cipher), dispatcher(dispatcher), devicePath(dataFolder / "data_cache")
+    : cloud(cloud), cipher(cipher), dispatcher(dispatcher), clock(clock),
+      devicePath(dataFolder / "data_cache")
 {
 }
 
@@ -105,6 +107,12 @@ void FirebaseDatabaseImplementation::Send(const std::string& path, const Json& d
 {
     const int write = ++writesSent[path];
     cloud.Put(path, document, lifetime.Guard([this, path, write, onDone](const CloudAnswer& answer) {
+        // The device's copy stands in, and goes at the next read; only the log learns of it.
+        const std::string kind = "[DATABASE] Failed to save " + path + " to cloud.";
+        if (!answer.Succeeded())
+            failures.Failed(kind, answer.error, clock.UtcNow());
+        else
+            failures.Succeeded(kind, clock.UtcNow());
         if (answer.Succeeded() && writesSent[path] == write)
             SetUnsent(path, Unsent::NONE);
         if (onDone)

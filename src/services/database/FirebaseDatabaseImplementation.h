@@ -1,6 +1,8 @@
 #pragma once
 
 #include "engine/events/MainThreadDispatcher.h"
+#include "engine/log/FailureLog.h"
+#include "engine/time/Clock.h"
 #include "services/cipher/StringEncryption.h"
 #include "services/cloud/CloudDatabase.h"
 
@@ -17,7 +19,8 @@ public:
     using Reader = std::function<void(const Json&)>;
 
     FirebaseDatabaseImplementation(CloudDatabase& cloud, const StringEncryption& cipher,
-                                   MainThreadDispatcher& dispatcher, const std::filesystem::path& dataFolder);
+                                   MainThreadDispatcher& dispatcher, const Clock& clock,
+                                   const std::filesystem::path& dataFolder);
 
     // Empty while nobody is signed in.
     const std::string& UserId() const { return userId; }
@@ -52,10 +55,12 @@ private:
     CloudDatabase& cloud;
     const StringEncryption& cipher;
     MainThreadDispatcher& dispatcher;
+    const Clock& clock;
     std::filesystem::path devicePath;
     std::string userId;
     std::set<std::string> pathsRead;
     // Of each path, the latest write sent, whose answer alone tells that the cloud has caught up.
     std::map<std::string, int> writesSent;
+    FailureLog failures;
     Lifetime lifetime;
 };

@@ -1,12 +1,14 @@
 #pragma once
 
+#include "engine/log/Log.h"
 #include "engine/scene/Component.h"
 #include "services/mail/MailLink.h"
+#include "services/mail/UIMailAddress.h"
 #include "workshop/links/SupportMailLink.h"
 
 #include <QDesktopServices>
 
-// Opens the player's mail program on a message to support.
+// Opens the player's mail program on a message to support, or, where there is none, shows where to write.
 class SendMailButton : public Component, public SupportMailLink {
     Q_OBJECT
     QML_ELEMENT
@@ -20,7 +22,11 @@ public:
 
     void SendMail() override
     {
-        QDesktopServices::openUrl(
-            QUrl(ToQString(MailLink(email.toStdString(), subject.toStdString(), message.toStdString()))));
+        if (QDesktopServices::openUrl(
+                QUrl(ToQString(MailLink(email.toStdString(), subject.toStdString(), message.toStdString())))))
+            return;
+        Log::Info("No mail program opened; showing the support address.");
+        if (UIMailAddress* window = UIMailAddress::Instance())
+            window->Open(email, subject);
     }
 };

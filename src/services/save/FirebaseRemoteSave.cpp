@@ -18,6 +18,11 @@ using CloudJson::Json;
 
 namespace {
 
+constexpr char UPLOAD_FAILED[] = "Failed to save to cloud.";
+constexpr char FETCH_FAILED[] = "Remote save fetch failed.";
+constexpr std::chrono::seconds FIRST_RETRY{5};
+constexpr std::chrono::seconds LONGEST_RETRY{300};
+
 // Names the player whose save was adopted without its event state, which must not be overwritten meanwhile.
 constexpr std::string_view EVENT_STATE_OWED = "cloud_event_state_owed";
 
@@ -71,7 +76,9 @@ VehicleType ShownWorkshopVehicle()
 void FirebaseRemoteSave::Init(std::string user)
 {
     userId = std::move(user);
-    mayUploadSave = mayUploadEventState = false;
+    mayUploadSave = mayUploadEventState = needsSynchronising = false;
+    if (retry)
+        StopRoutine(*std::exchange(retry, std::nullopt));
 }
 
 void FirebaseRemoteSave::SyncRemoteSave(std::function<void()> syncCallback)
@@ -87,10 +94,11 @@ void FirebaseRemoteSave::SaveToCloud()
         Scene::Use<CloudEventStateLink>().UploadEventState(userId);
     DatabaseManager::Cloud().Put(SavePath(), CloudSaveDocument::FromStore(Engine::Get().store),
                                  Callback([this](const CloudAnswer& answer) {
-                                     // Without a network every save fails; one line says it all.
-                                     if (!std::exchange(lastUploadFailed, !answer.Succeeded()) &&
-                                         lastUploadFailed)
-                                         Log::Error("Failed to save to cloud. " + answer.error);
+                                     // Without a network every save fails, and a few lines say it all.
+                                     if (answer.Succeeded())
+                                         failures.Succeeded(UPLOAD_FAILED, Now());
+                                     else
+                                         failures.Failed(UPLOAD_FAILED, answer.error, Now());
                                  }));
 }
 
@@ -105,12 +113,32 @@ Routine FirebaseRemoteSave::Synchronise(std::function<void()> syncCallback)
         Log::Info("Remote save sync finished with result: RanToCompletion");
     } catch (const std::exception& error) {
         Log::Info("Remote save sync finished with result: Faulted");
-        Log::Error(std::string("Remote save fetch failed. ") + error.what());
+        failures.Failed(FETCH_FAILED, error.what(), Now());
     }
     Log::Info("Remote save fetch finish.");
     SetSynchronising(false);
+    if (needsSynchronising && !retry)
+        retry = StartRoutine(RetrySynchronisation());
     if (syncCallback)
         syncCallback();
+}
+
+// Each try reads quietly; only one that can read starts a synchronisation, with its lines and its blocked
+// input.
+Routine FirebaseRemoteSave::RetrySynchronisation()
+{
+    const std::string user = userId;
+    for (std::chrono::seconds pause = FIRST_RETRY;; pause = std::min(pause * 2, LONGEST_RETRY)) {
+        co_await Wait(static_cast<float>(pause.count()));
+        Pending<CloudAnswer> saveRead;
+        DatabaseManager::Cloud().Get(SavePath(), saveRead.Callback());
+        const CloudAnswer answer = co_await saveRead;
+        if (answer.Succeeded())
+            break;
+        failures.Failed(FETCH_FAILED, answer.error, Now());
+    }
+    retry.reset();
+    co_await Synchronise({});
 }
 
 Routine FirebaseRemoteSave::FetchRemoteSave()
@@ -121,6 +149,7 @@ Routine FirebaseRemoteSave::FetchRemoteSave()
         co_return;
     }
 
+    needsSynchronising = true;
     Log::Info("Fetch first launch called.");
     Pending<CloudAnswer> saveRead;
     Pending<Fetched> eventStateRead;
@@ -132,6 +161,9 @@ Routine FirebaseRemoteSave::FetchRemoteSave()
               (answer.Succeeded() ? "RanToCompletion" : "Faulted"));
     if (!answer.Succeeded())
         throw std::runtime_error(answer.error);
+    // What was read stays what it is, however often it is read again.
+    needsSynchronising = false;
+    failures.Succeeded(FETCH_FAILED, Now());
     if (!answer.value.is_object() && !answer.value.is_null())
         throw std::runtime_error("The answer is not a save.");
     if (user != userId)

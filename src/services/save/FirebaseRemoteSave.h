@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/log/FailureLog.h"
 #include "engine/scene/Scene.h"
 #include "services/save/CloudEventStateLink.h"
 #include "vehicles/design/VehicleType.h"
@@ -8,7 +9,8 @@
 #include <nlohmann/json_fwd.hpp>
 
 // Keeps a signed-in player's save in the cloud, and adopts the cloud's when that is the longer game.
-// Nothing is uploaded until a synchronisation has really read what it would replace.
+// Nothing is uploaded until a synchronisation has really read what it would replace; one that could not read
+// is tried again, at growing intervals, until it can.
 class FirebaseRemoteSave : public Component, public RemoteSaveKeystore, public Single<FirebaseRemoteSave> {
     Q_OBJECT
     QML_ELEMENT
@@ -26,6 +28,7 @@ private:
     using Fetched = CloudEventStateLink::Fetched;
 
     Routine Synchronise(std::function<void()> syncCallback);
+    Routine RetrySynchronisation();
     Routine FetchRemoteSave();
     Routine OverwriteSave(const nlohmann::ordered_json& document, Fetched eventState);
     Routine ShowLoadedGame(VehicleType shownType, bool opensCampaign);
@@ -37,5 +40,8 @@ private:
     std::string userId;
     bool mayUploadSave = false;
     bool mayUploadEventState = false;
-    bool lastUploadFailed = false;
+    // Until a synchronisation has read the save.
+    bool needsSynchronising = false;
+    std::optional<RoutineId> retry;
+    FailureLog failures;
 };

@@ -1,4 +1,5 @@
 #include "engine/files/Files.h"
+#include "engine/log/Log.h"
 #include "services/cloud/EmbeddedCloudDatabase.h"
 #include "services/cloud/HttpCloudDatabase.h"
 #include "services/cloud/SafeName.h"
@@ -23,6 +24,10 @@ struct Service {
                 request.path.substr(1, request.path.size() - std::string("/.json").size());
             if (request.method == "PUT")
                 tree.Write(path, CloudJson::Parse(request.body));
+            if (request.method == "PATCH")
+                for (const Json members = CloudJson::Parse(request.body);
+                     const auto& [key, value] : CloudJson::Members(members))
+                    tree.Write(path.empty() ? key : path + '/' + key, *value);
             return {CloudJson::Dump(tree.Read(path))};
         };
     }
@@ -61,7 +66,7 @@ protected:
 
     EmbeddedCloudDatabase embedded{folder.path / "cloud", folder.path / "seeds", clock.UtcNow(),
                                    engine.dispatcher, engine.background};
-    HttpCloudDatabase remote{engine.http, server.Url(), "s3cret&token", 300ms};
+    HttpCloudDatabase remote{engine.http, engine.dispatcher, server.Url(), "s3cret&token", 300ms};
 };
 
 class EitherCloud : public Cloud, public testing::WithParamInterface<bool> {
@@ -128,6 +133,142 @@ TEST_F(Cloud, ABadAnswerIsAFailureThatDoesNotGiveAwayTheToken)
         EXPECT_THAT(answer.error, testing::Not(testing::HasSubstr("s3cret")));
     }
     EXPECT_THAT(server.requests.at(0).query, testing::StartsWith("auth=s3cret"));
+}
+
+TEST_F(Cloud, EveryRequestKeepsTheHostsPathAndQueryAndTheLogNeverSeesTheToken)
+{
+    tree.Write("dates", CloudJson::Parse(R"({"a": {"start": 30}, "b": {"start": 100}})"));
+    server.handler = [this](const LoopbackServer::Request& request) -> LoopbackServer::Answer {
+        if (failure)
+            return *failure;
+        const std::string path = request.path.substr(std::string_view("/prefix/").size());
+        if (request.method == "PUT")
+            return {"", 204};
+        return {CloudJson::Dump(tree.Read(path.substr(0, path.size() - std::string_view(".json").size())))};
+    };
+    for (const std::string hostEnd : {"/prefix?ns=marrowfield", "/prefix/?ns=marrowfield"}) {
+        server.requests.clear();
+        HttpCloudDatabase cloud(engine.http, engine.dispatcher, server.Url() + hostEnd, "s3cret&token");
+        EXPECT_EQ(Get(cloud, "dates/a").value, CloudJson::Parse(R"({"start": 30})"));
+        EXPECT_EQ(Await([&](auto callback) {
+                      cloud.Query("dates", {"start", 1}, callback);
+                  }).value,
+                  CloudJson::Parse(R"({"a": {"start": 30}})"));
+        EXPECT_TRUE(Await([&](auto callback) { cloud.Put("users/a b", 1, callback); }).Succeeded());
+        failure = {"", 503};
+        const std::string error = Get(cloud, "users/a").error;
+        failure.reset();
+
+        std::vector<std::string> targets;
+        for (const LoopbackServer::Request& request : server.requests)
+            targets.push_back(request.method + " " + request.path + "?" + request.query);
+        EXPECT_THAT(
+            targets,
+            testing::ElementsAre(
+                "GET /prefix/dates/a.json?ns=marrowfield&auth=s3cret%26token",
+                "GET "
+                "/prefix/dates.json?ns=marrowfield&orderBy=%22start%22&limitToFirst=1&auth=s3cret%26token",
+                "PUT /prefix/users/a%20b.json?ns=marrowfield&print=silent&auth=s3cret%26token",
+                "GET /prefix/users/a.json?ns=marrowfield&auth=s3cret%26token"));
+        EXPECT_EQ(error, "Request to " + server.Url() +
+                             "/prefix/users/a.json?ns=marrowfield&auth=... failed: HTTP status 503.");
+    }
+}
+
+TEST_F(Cloud, TheWritesOfAFrameGoAsOneRequestOfWhatChangedAndNowAndThenWhole)
+{
+    const auto write = [&](const char* save, const char* state) {
+        server.requests.clear();
+        remote.Put("users/a/save", CloudJson::Parse(save));
+        remote.Put("users/a/state", CloudJson::Parse(state));
+        player.Wait(200ms);
+        std::vector<std::string> sent;
+        for (const LoopbackServer::Request& request : server.requests)
+            sent.push_back(request.method + " " + request.path + " " + request.body);
+        EXPECT_EQ(
+            CloudJson::Dump(tree.Read("users/a")),
+            CloudJson::Dump(CloudJson::Parse(fmt::format(R"({{"save": {}, "state": {}}})", save, state))));
+        return sent;
+    };
+    EXPECT_THAT(
+        write(R"({"CASH": "1", "OLD": "x"})", R"({"amount": 1, "steps": [1, 2]})"),
+        testing::ElementsAre(
+            R"(PATCH /users/a.json {"save":{"CASH":"1","OLD":"x"},"state":{"amount":1,"steps":[1,2]}})"));
+    EXPECT_THAT(write(R"({"CASH": "2"})", R"({"amount": 2, "steps": [1, 2]})"),
+                testing::ElementsAre(R"(PATCH /users/a.json {"save":{"CASH":"2"},"state/amount":2})"));
+    EXPECT_THAT(write(R"({"CASH": "3"})", R"({"amount": 2, "steps": [1, 2]})"),
+                testing::ElementsAre(R"(PUT /users/a/save/CASH.json "3")"));
+
+    // The state's sixty-first write goes whole; the save went whole at its second, which lost a member.
+    for (int change = 3; change <= HttpCloudDatabase::CHANGES_BETWEEN_WHOLE_WRITES; ++change)
+        write(R"({"CASH": "3"})", fmt::format(R"({{"amount": {}, "steps": [1, 2]}})", change).c_str());
+    EXPECT_THAT(
+        write(R"({"CASH": "4"})", R"({"amount": 2, "steps": [1, 2]})"),
+        testing::ElementsAre(R"(PATCH /users/a.json {"save/CASH":"4","state":{"amount":2,"steps":[1,2]}})"));
+
+    server.requests.clear();
+    remote.Put("events/x", 1);
+    remote.Put("offers", 2);
+    player.Wait(200ms);
+    ASSERT_EQ(server.requests.size(), 1U);
+    EXPECT_EQ(server.requests[0].path + " " + server.requests[0].body, R"(/.json {"events/x":1,"offers":2})");
+
+    server.SetDown(true);
+    remote.Put("users/a/save", CloudJson::Parse(R"({"CASH": "5"})"));
+    player.Wait(200ms);
+    server.SetDown(false);
+    EXPECT_THAT(write(R"({"CASH": "6"})", R"({"amount": 2, "steps": [1, 2]})"),
+                testing::ElementsAre(R"(PUT /users/a/save.json {"CASH":"6"})"));
+}
+
+TEST_F(Cloud, AnOrderedQueryThatTheCloudRefusesIsOrderedOnTheDeviceAndToldOnce)
+{
+    const Log::Recorder log;
+    tree.Write("dates", CloudJson::Parse(R"({"a": {"start": 30}, "b": {"start": 100}, "c": {"start": 9}})"));
+    server.handler = [this](const LoopbackServer::Request& request) -> LoopbackServer::Answer {
+        if (request.query.find("orderBy") != std::string::npos)
+            return {
+                R"({"error": "Index not defined, add \".indexOn\": \"start\", for path \"/dates\", to the rules"})",
+                400};
+        return {CloudJson::Dump(tree.Read("dates"))};
+    };
+    for (int query = 0; query < 2; ++query)
+        EXPECT_EQ(CloudJson::Dump(Await([&](auto callback) {
+                                      remote.Query("dates", {"start", 2}, callback);
+                                  }).value),
+                  R"({"c":{"start":9},"a":{"start":30}})");
+    EXPECT_EQ(server.requests.size(), 3U);
+    EXPECT_EQ(
+        std::ranges::count_if(
+            log.Lines(),
+            [](const Log::Line& line) {
+                return line.text.find(
+                           R"(Index not defined, add ".indexOn": "start", for path "/dates", to the rules)") !=
+                       std::string::npos;
+            }),
+        1);
+}
+
+TEST_F(Cloud, ARefusedTokenIsToldOnceAndEachFailureSaysWhatTheCloudSaid)
+{
+    const Log::Recorder log;
+    failure = {R"({"error" : "Permission denied"})", 401};
+    for (int request = 0; request < 3; ++request)
+        EXPECT_THAT(Get(remote, "users/a").error, testing::EndsWith("HTTP status 401. Permission denied"));
+    failure = {"<html><body>\n  Bad gateway\n</body></html>", 502};
+    EXPECT_THAT(Get(remote, "users/a").error,
+                testing::EndsWith("HTTP status 502. <html><body> Bad gateway </body></html>"));
+    failure = {"<p>No such page: /users/a.json?auth=s3cret%26token</p>", 404};
+    EXPECT_THAT(Get(remote, "users/a").error,
+                testing::EndsWith("HTTP status 404. <p>No such page: /users/a.json?auth=...</p>"));
+    failure = {"<html>Welcome</html>", 200};
+    EXPECT_THAT(Get(remote, "users/a").error, testing::StartsWith("The cloud's answer is no JSON"));
+    EXPECT_EQ(std::ranges::count_if(log.Lines(),
+                                    [](const Log::Line& line) {
+                                        return line.text ==
+                                               "The cloud refuses the token that cloud_token gives.";
+                                    }),
+              1);
 }
 
 TEST_F(Cloud, TheEmbeddedFormIsSeededOnceFromTheMomentOfItsFirstUse)

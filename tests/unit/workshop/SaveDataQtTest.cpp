@@ -170,6 +170,19 @@ TEST_F(Save, PendingAmountsAreCreditedOnce)
                 IsSupersetOf(Values{{"MONEY", "150"}, {"PENDING_MONEY", "0"}, {"COINS", "8005"}}));
 }
 
+// Without the campaign's boosts, which carry it too, the multiplier is what this key gives.
+TEST_F(Save, TheCoinsPrestigeIsReadInEitherFormToThreeDecimals)
+{
+    for (const auto& [text, multiplier] :
+         {std::pair{"1.2349", 1.234_dec}, {"1.5K", 1500_dec}, {"2.5", 2.5_dec}}) {
+        SCOPED_TRACE(text);
+        Put({{"COINS_PRESTIGE", text}});
+        save->TryLoadPrefs({});
+        EXPECT_EQ(SavedGame::Find().coins.Prestige, multiplier);
+    }
+    EXPECT_FALSE(save->WasUnreadable());
+}
+
 TEST_F(Save, AResetLeavesNothingOfTheGameBefore)
 {
     save->TryLoadPrefs({});

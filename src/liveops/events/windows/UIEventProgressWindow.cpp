@@ -1,6 +1,7 @@
 #include "liveops/events/windows/UIEventProgressWindow.h"
 
 #include "liveops/events/EventManager.h"
+#include "liveops/events/vehicles/EventVehicleModelsManager.h"
 #include "liveops/events/windows/UIProgressStep.h"
 
 void UIEventProgressWindow::Init(EventData* data)
@@ -11,7 +12,7 @@ void UIEventProgressWindow::Init(EventData* data)
         auto& row = Scene::Instantiate<UIProgressStep>(progressStepPrefab, progressStepsRoot);
         row.Init(EventManager::Instance()->EventCurrency(), step, *data);
         Listen(row.OnOpen, &UIEventProgressWindow::Close);
-        Listen(row.OnPrizeCollect, [this] { OnPrizeCollect.Raise(eventData); });
+        Listen(row.OnPrizeCollect, &UIEventProgressWindow::OnStepPrizeCollected);
     }
 }
 
@@ -28,4 +29,12 @@ void UIEventProgressWindow::OnFrame()
         return;
     UpdateTimeLeft();
     areAllPrizesCollected = eventData->AreAllPrizesCollected();
+}
+
+void UIEventProgressWindow::OnStepPrizeCollected()
+{
+    isCollectRewardsTooltipShown =
+        !eventData->ProgressSteps.empty() &&
+        EventVehicleModelsManager::Instance()->IsPrizeOwed(eventData->ProgressSteps.front());
+    OnPrizeCollect.Raise(eventData);
 }

@@ -15,6 +15,8 @@ class UIEventProgressWindow : public EventWindow {
     STATE(bool, isOpen)
     STATE(QString, descriptionText)
     STATE(bool, areAllPrizesCollected)
+    // Points to the first step's prize while it waits; looked at only when a prize has been claimed.
+    STATE(bool, isCollectRewardsTooltipShown)
 
 public:
     void Init(EventData* data) override;
@@ -25,4 +27,5 @@ public:
 
 private:
     void OnFrame() override;
+    void OnStepPrizeCollected();
 };

@@ -52,6 +52,24 @@ UIEventProgressWindow {
             font.pixelSize: Theme.textSmall + 2
             maximumLineCount: 3
         }
+        // Above the first step's row, whose prize it points to.
+        Panel {
+            objectName: "collectRewardsTooltip"
+            Layout.alignment: Qt.AlignHCenter
+            implicitWidth: hint.implicitWidth + 4 * Theme.gap
+            implicitHeight: Theme.touchSize - 4
+            visible: window.isCollectRewardsTooltipShown
+            color: Theme.canvas
+
+            Rectangle {
+                anchors { horizontalCenter: parent.horizontalCenter; verticalCenter: parent.bottom }
+                width: 12
+                height: width
+                rotation: 45
+                color: Theme.canvas
+            }
+            Label { id: hint; anchors.centerIn: parent; text: "Collect your rewards!"; color: Theme.ink; bold: true }
+        }
         ScrollList {
             id: list
 
