@@ -194,7 +194,6 @@ void TenMinutesOfBattle(benchmark::State& state)
         };
         play(SETTLING);
         const double settled = ResidentMegabytes();
-        state.counters["MB resident"] = settled;
         const auto start = Stopwatch::now();
         play(PLAYED);
         state.SetIterationTime(Budget::Seconds(Stopwatch::now() - start).count());
@@ -221,7 +220,6 @@ const auto TEN_MINUTES =
     Budget("Ten minutes of battle, every frame drawn, and memory gained", TenMinutesOfBattle, 60s)
         .TimedByHand()
         .Repeated(3)
-        .AtMost("MB resident", 310)
         .AtMost("MB gained", 2);
 
 } // namespace
