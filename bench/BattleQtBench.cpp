@@ -4,7 +4,12 @@
 #include "engine/files/Files.h"
 #include "unit/campaign/CampaignFixture.h"
 
+#include <QProcess>
+
 #include <malloc.h>
+#include <unistd.h>
+
+#include <fstream>
 
 // Without a display these figures are for Qt's own software renderer; under xvfb-run, for OpenGL in software.
 namespace {
@@ -75,7 +80,17 @@ private:
     }
 };
 
-// Gives the median of many frames.
+// The median frame of the plain Qt Quick scene of the same pictures, drawn the same way, in milliseconds.
+double AnchorFrame(std::size_t frames)
+{
+    QProcess anchor;
+    anchor.start(BATTLE_ANCHOR, {QString::number(frames)});
+    if (!anchor.waitForFinished(60'000) || anchor.exitCode() != 0)
+        return 0;
+    return anchor.readAllStandardOutput().trimmed().toDouble();
+}
+
+// Gives the median of many frames, and with the rendering, how it compares with the plain scene's just after.
 void MeasureFrames(benchmark::State& state, bool withRendering)
 {
     LiveGame live;
@@ -106,8 +121,18 @@ void MeasureFrames(benchmark::State& state, bool withRendering)
         }
         if (crowd.level->SpawnedEnemies().size() < ENEMIES || bullets < BULLETS * frames.size())
             state.SkipWithError("The field is not as crowded as it should be.");
+        // BATTLE_PICTURE=FILE.png keeps the last frame, to compare how the field looks.
+        if (const QString picture = qEnvironmentVariable("BATTLE_PICTURE"); !picture.isEmpty())
+            window.grabWindow().save(picture);
         std::ranges::sort(frames);
-        state.SetIterationTime(frames[frames.size() / 2].count());
+        const Budget::Seconds median = frames[frames.size() / 2];
+        state.SetIterationTime(median.count());
+        if (withRendering) {
+            const double anchor = AnchorFrame(frames.size());
+            if (anchor <= 0)
+                state.SkipWithError("The plain Qt scene could not be drawn.");
+            state.counters["x plain Qt"] = median / 1ms / anchor;
+        }
     }
 }
 
@@ -140,12 +165,61 @@ void HourOfBattle(benchmark::State& state)
     }
 }
 
+double ResidentMegabytes()
+{
+    long size = 0;
+    long resident = 0;
+    std::ifstream("/proc/self/statm") >> size >> resident;
+    return static_cast<double>(resident * getpagesize()) / 1e6;
+}
+
+// The whole game in a campaign's battle, every frame drawn. Its time is that of the ten minutes.
+void TenMinutesOfBattle(benchmark::State& state)
+{
+    constexpr TimeSpan SETTLING = 2min;
+    constexpr TimeSpan PLAYED = 10min;
+    for (auto _ : state) {
+        LiveGame live;
+        Player& player = *live.player;
+        QQuickWindow& window = live.game->engine.stage.Window();
+        player.Tap(player.Find("OpenCampaign"));
+        // Which puts the window on the screen, where it is drawn as a player sees it.
+        player.Screenshot();
+        player.frameLength = 250ms;
+        const auto play = [&](TimeSpan span) {
+            for (TimeSpan left = span; left > TimeSpan::zero(); left -= player.frameLength) {
+                player.RunFrame();
+                benchmark::DoNotOptimize(window.grabWindow());
+            }
+        };
+        play(SETTLING);
+        const double settled = ResidentMegabytes();
+        const auto start = Stopwatch::now();
+        play(PLAYED);
+        state.SetIterationTime(Budget::Seconds(Stopwatch::now() - start).count());
+        state.counters["MB gained"] = ResidentMegabytes() - settled;
+        if (!player.Find("UIBattle").isVisible())
+            state.SkipWithError("No battle was running.");
+    }
+}
+
 const auto GAME_CODE = Budget("Battle of 9, 30 and 100 bullets: game code", GameCode, 1500us).TimedByHand();
+// Half a frame at 60 Hz, and no more than a plain Qt Quick scene of the same pictures.
 const auto WHOLE_FRAME =
-    Budget("Battle of 9, 30 and 100 bullets: drawn frame", WholeFrame, 16ms).TimedByHand();
+    Budget(qEnvironmentVariableIsSet("DISPLAY") ? "Battle of 9, 30 and 100 bullets: drawn frame, OpenGL"
+                                                : "Battle of 9, 30 and 100 bullets: drawn frame, software",
+           WholeFrame, 8300us)
+        .TimedByHand()
+        .AtMost("x plain Qt", 1);
 const auto HOUR = Budget("Hour of battle, and memory gained after 5 minutes", HourOfBattle, 10s)
                       .TimedByHand()
                       .Repeated(3)
                       .AtMost("KiB", 64);
+// Simulated by frames of a quarter of a second, after two minutes in which it settles.
+const auto TEN_MINUTES =
+    Budget("Ten minutes of battle, every frame drawn, and memory gained", TenMinutesOfBattle, 60s)
+        .TimedByHand()
+        .Repeated(3)
+        .AtMost("MB gained", 2);
 
 } // namespace

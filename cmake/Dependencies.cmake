@@ -11,5 +11,5 @@ find_library(TINYGLTF tinygltf REQUIRED)
 
 if(NOT RULES_ONLY)
     find_package(benchmark REQUIRED)
-    find_package(Qt6 6.4 REQUIRED COMPONENTS Core Gui Multimedia Network Qml Quick Quick3D Svg)
+    find_package(Qt6 6.4 REQUIRED COMPONENTS Core Gui Multimedia Network Qml Quick Quick3D ShaderTools Svg)
 endif()

@@ -5,35 +5,46 @@
 
 namespace {
 
-// Sprites of equal opacity are drawn in one batch, so there are only so many opacities.
+// As many opacities as the eye tells apart.
 constexpr float OPACITY_STEPS = 16;
 constexpr float GLYPH_DENSITY = 1.5f;
 
 } // namespace
 
 SpriteCanvas::SpriteCanvas(QQuickWindow& window, float pixelsPerUnit, QString fontFamily)
-    : window(window), pixelsPerUnit(pixelsPerUnit), fontFamily(std::move(fontFamily))
+    : window(window), pixelsPerUnit(pixelsPerUnit), fontFamily(std::move(fontFamily)),
+      atlas(SpriteBatch::Packs(window))
 {
+    appendChildNode(ground);
+    batch = &SpriteBatch::AddTo(*this, window);
 }
 
 void SpriteCanvas::Begin(const QRectF& newView)
 {
-    used = 0;
+    quads.clear();
+    tilesUsed = 0;
     if (std::exchange(view, newView) != newView)
         setMatrix(QTransform::fromTranslate(-view.left(), -view.top()));
 }
 
 void SpriteCanvas::Draw(const Sprite& sprite, const Pose& pose, SpriteArt::Finish finish)
 {
-    if (!sprite.picture.empty())
-        Place(TextureOf(sprite, finish), sprite.size, sprite.pivot, pose);
+    if (sprite.picture.empty())
+        return;
+    if (finish == SpriteArt::Finish::TILE)
+        return PlaceTile(sprite, pose);
+    Place(PieceOf(sprite, finish), sprite.size, sprite.pivot, pose);
 }
 
 void SpriteCanvas::Fill(const QRectF& rectangle, QRgb color, float opacity)
 {
     auto known = colors.find(color);
-    if (known == colors.end())
-        known = colors.emplace(color, Upload(SpriteArt::OfColor(QColor::fromRgba(color)))).first;
+    if (known == colors.end()) {
+        // Drawn from the middle of its patch, away from the edges that stretching would blur.
+        Piece patch = atlas.Add(SpriteArt::OfColor(QColor::fromRgba(color)));
+        patch.pixels.adjust(1, 1, -1, -1);
+        known = colors.emplace(color, patch).first;
+    }
     const Vec2 size{static_cast<float>(rectangle.width()), static_cast<float>(rectangle.height())};
     const Vec2 corner{static_cast<float>(rectangle.x()), static_cast<float>(rectangle.y())};
     Place(known->second, size, {}, {.position = corner, .opacity = opacity});
@@ -43,7 +54,7 @@ void SpriteCanvas::Write(std::string_view text, const Lettering& lettering, cons
 {
     const auto side = static_cast<float>(lettering.size);
     const auto advanceOf = [&](char character) {
-        return TextureOf(character, lettering).advance * side * pose.scale.x;
+        return PieceOf(character, lettering).advance * side * pose.scale.x;
     };
     Pose next = pose;
     for (const char character : text)
@@ -51,76 +62,90 @@ void SpriteCanvas::Write(std::string_view text, const Lettering& lettering, cons
     for (const char character : text) {
         const float halfAdvance = advanceOf(character) / 2;
         next.position.x += halfAdvance;
-        Place(TextureOf(character, lettering), {side, side}, {0.5f, 0.5f}, next);
+        Place(PieceOf(character, lettering), {side, side}, {0.5f, 0.5f}, next);
         next.position.x += halfAdvance;
     }
 }
 
 void SpriteCanvas::End()
 {
-    for (std::size_t spare = used; spare < pool.size(); ++spare)
-        pool[spare].opacity->setOpacity(0);
+    for (std::size_t spare = tilesUsed; spare < tileNodes.size(); ++spare)
+        tileNodes[spare]->setRect({});
+    batch->Show(quads, atlas, atlas.TakeChange(), view);
 }
 
-SpriteCanvas::Texture SpriteCanvas::Upload(const SpriteArt::Image& image) const
+const SpriteCanvas::Piece& SpriteCanvas::PieceOf(const Sprite& sprite, SpriteArt::Finish finish)
 {
-    Texture texture{nullptr, image.bounds, image.advance};
-    if (!image.pixels.isNull())
-        texture.pixels.reset(window.createTextureFromImage(image.pixels, QQuickWindow::TextureCanUseAtlas));
-    return texture;
-}
-
-const SpriteCanvas::Texture& SpriteCanvas::TextureOf(const Sprite& sprite, SpriteArt::Finish finish)
-{
-    std::vector<SpriteTexture>& variants = sprites[sprite.picture];
-    for (const SpriteTexture& variant : variants)
+    std::vector<Variant>& variants = sprites[sprite.picture];
+    for (const Variant& variant : variants)
         if (variant.finish == finish && variant.size == sprite.size)
-            return variant.texture;
-    variants.push_back({sprite.size, finish, Upload(SpriteArt::OfSprite(sprite, finish, pixelsPerUnit))});
-    return variants.back().texture;
+            return variant.piece;
+    variants.push_back({sprite.size, finish, atlas.Add(SpriteArt::OfSprite(sprite, finish, pixelsPerUnit))});
+    return variants.back().piece;
 }
 
-const SpriteCanvas::Texture& SpriteCanvas::TextureOf(char character, const Lettering& lettering)
+const SpriteCanvas::Piece& SpriteCanvas::PieceOf(char character, const Lettering& lettering)
 {
     const std::tuple key{character, lettering.color, lettering.size};
     if (const auto known = glyphs.find(key); known != glyphs.end())
         return known->second;
     const int side = qCeil(static_cast<float>(lettering.size) * std::max(pixelsPerUnit, GLYPH_DENSITY));
-    return glyphs[key] = Upload(SpriteArt::OfGlyph(character, fontFamily, lettering.color, side));
+    return glyphs[key] = atlas.Add(SpriteArt::OfGlyph(character, fontFamily, lettering.color, side));
 }
 
-void SpriteCanvas::Place(const Texture& texture, Vec2 size, Vec2 pivot, const Pose& pose)
+void SpriteCanvas::Place(const Piece& piece, Vec2 size, Vec2 pivot, const Pose& pose)
 {
     const float opacity = std::round(std::min(pose.opacity, 1.f) * OPACITY_STEPS) / OPACITY_STEPS;
     const qreal width = size.x * pose.scale.x;
     const qreal height = size.y * pose.scale.y;
-    const QRectF rectangle((texture.bounds.x() - pivot.x) * width, (texture.bounds.y() - pivot.y) * height,
-                           texture.bounds.width() * width, texture.bounds.height() * height);
-    const QTransform transform =
-        QTransform::fromTranslate(pose.position.x, pose.position.y).rotate(pose.angle);
-    if (!texture.pixels || opacity <= 0 || rectangle.isEmpty() ||
-        !view.intersects(transform.mapRect(rectangle)))
+    const QRectF rectangle((piece.bounds.x() - pivot.x) * width, (piece.bounds.y() - pivot.y) * height,
+                           piece.bounds.width() * width, piece.bounds.height() * height);
+    if (piece.pixels.isEmpty() || opacity <= 0 || rectangle.isEmpty())
         return;
-
-    if (used == pool.size())
-        pool.push_back(AddSlot(*texture.pixels));
-    const Slot& slot = pool[used++];
-    slot.opacity->setOpacity(opacity);
-    slot.transform->setMatrix(transform);
-    if (slot.image->texture() != texture.pixels.get())
-        slot.image->setTexture(texture.pixels.get());
-    slot.image->setSourceRect({{}, texture.pixels->textureSize()});
-    slot.image->setRect(rectangle);
+    // What lies wholly outside the view is not drawn.
+    const qreal reach = std::hypot(std::max(-rectangle.left(), rectangle.right()),
+                                   std::max(-rectangle.top(), rectangle.bottom()));
+    if (pose.position.x + reach < view.left() || pose.position.x - reach > view.right() ||
+        pose.position.y + reach < view.top() || pose.position.y - reach > view.bottom())
+        return;
+    // Exact at right angles, where a painter draws quicker than at any other.
+    const QTransform turn = QTransform().rotate(pose.angle);
+    quads.push_back({.position = pose.position,
+                     .cos = static_cast<float>(turn.m11()),
+                     .sin = static_cast<float>(turn.m12()),
+                     .rectangle = rectangle,
+                     .source = piece.pixels,
+                     .picture = piece.picture,
+                     .opacity = opacity});
 }
 
-// Each node belongs to its parent.
-SpriteCanvas::Slot SpriteCanvas::AddSlot(QSGTexture& texture)
+void SpriteCanvas::PlaceTile(const Sprite& sprite, const Pose& pose)
 {
-    const Slot slot{new QSGOpacityNode, new QSGTransformNode, window.createImageNode()};
-    slot.image->setTexture(&texture);
-    slot.image->setFiltering(QSGTexture::Linear);
-    slot.transform->appendChildNode(slot.image);
-    slot.opacity->appendChildNode(slot.transform);
-    appendChildNode(slot.opacity);
-    return slot;
+    std::vector<Tile>& variants = tiles[sprite.picture];
+    auto tile = std::ranges::find(variants, sprite.size, &Tile::size);
+    if (tile == variants.end()) {
+        const SpriteArt::Image image = SpriteArt::OfSprite(sprite, SpriteArt::Finish::TILE, pixelsPerUnit);
+        std::unique_ptr<QSGTexture> pixels;
+        if (!image.pixels.isNull())
+            pixels.reset(window.createTextureFromImage(image.pixels));
+        variants.push_back({sprite.size, std::move(pixels), image.bounds});
+        tile = std::prev(variants.end());
+    }
+    const QRectF rectangle(pose.position.x - sprite.pivot.x * sprite.size.x,
+                           pose.position.y - sprite.pivot.y * sprite.size.y,
+                           tile->bounds.width() * sprite.size.x, tile->bounds.height() * sprite.size.y);
+    if (!tile->pixels || !view.intersects(rectangle))
+        return;
+
+    if (tilesUsed == tileNodes.size()) {
+        QSGImageNode* node = window.createImageNode();
+        node->setFiltering(QSGTexture::Linear);
+        ground->appendChildNode(node);
+        tileNodes.push_back(node);
+    }
+    QSGImageNode& node = *tileNodes[tilesUsed++];
+    if (node.texture() != tile->pixels.get())
+        node.setTexture(tile->pixels.get());
+    node.setSourceRect({{}, tile->pixels->textureSize()});
+    node.setRect(rectangle);
 }

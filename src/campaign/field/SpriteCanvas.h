@@ -1,6 +1,6 @@
 #pragma once
 
-#include "campaign/field/SpriteArt.h"
+#include "campaign/field/SpriteBatch.h"
 
 #include <QSGNode>
 #include <QSGTexture>
@@ -10,8 +10,9 @@
 class QQuickWindow;
 class QSGImageNode;
 
-// A scene-graph node that is drawn on afresh every frame, back to front. It keeps its textures and reuses its
-// child nodes, and needs nothing that the software renderer lacks.
+// A scene-graph node that is drawn on afresh every frame, back to front. The ground's tiles are pictures of
+// their own, which lie under all else and need no blending; everything else is cut from one atlas and drawn
+// as one batch. It keeps its pictures and its room from frame to frame, so that a frame allocates nothing.
 class SpriteCanvas : public QSGTransformNode {
 public:
     struct Pose {
@@ -34,6 +35,7 @@ public:
     // The view is the part of the field that can be seen. Its top left corner is the item's.
     void Begin(const QRectF& view);
     const QRectF& View() const { return view; }
+    // A tile comes before every other sprite.
     void Draw(const Sprite& sprite, const Pose& pose, SpriteArt::Finish finish = SpriteArt::Finish::PLAIN);
     void Fill(const QRectF& rectangle, QRgb color, float opacity = 1);
     // Centred on the pose's position.
@@ -41,38 +43,40 @@ public:
     void End();
 
 private:
-    struct Texture {
-        std::unique_ptr<QSGTexture> pixels;
-        QRectF bounds;
-        float advance;
-    };
+    using Piece = SpriteAtlas::Piece;
 
-    struct SpriteTexture {
+    struct Variant {
         Vec2 size;
         SpriteArt::Finish finish;
-        Texture texture;
+        Piece piece;
     };
 
-    struct Slot {
-        QSGOpacityNode* opacity;
-        QSGTransformNode* transform;
-        QSGImageNode* image;
+    struct Tile {
+        Vec2 size;
+        std::unique_ptr<QSGTexture> pixels;
+        QRectF bounds;
     };
 
-    Texture Upload(const SpriteArt::Image& image) const;
-    const Texture& TextureOf(const Sprite& sprite, SpriteArt::Finish finish);
-    const Texture& TextureOf(char character, const Lettering& lettering);
-    void Place(const Texture& texture, Vec2 size, Vec2 pivot, const Pose& pose);
-    Slot AddSlot(QSGTexture& texture);
+    const Piece& PieceOf(const Sprite& sprite, SpriteArt::Finish finish);
+    const Piece& PieceOf(char character, const Lettering& lettering);
+    void Place(const Piece& piece, Vec2 size, Vec2 pivot, const Pose& pose);
+    void PlaceTile(const Sprite& sprite, const Pose& pose);
 
     QQuickWindow& window;
     float pixelsPerUnit;
     QString fontFamily;
     QRectF view;
 
-    std::unordered_map<Picture, std::vector<SpriteTexture>> sprites;
-    std::map<std::tuple<char, QRgb, int>, Texture> glyphs;
-    std::map<QRgb, Texture> colors;
-    std::vector<Slot> pool;
-    std::size_t used = 0;
+    SpriteAtlas atlas;
+    std::unordered_map<Picture, std::vector<Variant>> sprites;
+    std::map<std::tuple<char, QRgb, int>, Piece> glyphs;
+    std::map<QRgb, Piece> colors;
+    std::vector<SpriteQuad> quads;
+
+    std::unordered_map<Picture, std::vector<Tile>> tiles;
+    // Each node belongs to its parent.
+    QSGNode* ground = new QSGNode;
+    std::vector<QSGImageNode*> tileNodes;
+    std::size_t tilesUsed = 0;
+    SpriteBatch* batch = nullptr;
 };
