@@ -73,8 +73,8 @@ TEST(Campaign, EveryGunBulletSoundAndPictureExists)
     }
 }
 
-// The battle keeps room below the bars for the tallest enemy, so that it is seen whole, with its health, by the
-// time it can be shot.
+// The battle keeps room below the bars for the tallest enemy, so that it is seen whole, with its health, by
+// the time it can be shot.
 TEST(Campaign, NoEnemyIsTallerThanTheRoomTheBattleKeepsInSight)
 {
     for (const auto& enemy : LoadShippedCampaign(BUNDLE).enemyVehiclePrefabs)
