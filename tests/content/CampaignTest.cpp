@@ -1,3 +1,4 @@
+#include "campaign/battle/Field.h"
 #include "engine/log/Log.h"
 #include "pacing/ShippedCampaign.h"
 #include "vehicles/design/GameDesign.h"
@@ -70,6 +71,14 @@ TEST(Campaign, EveryGunBulletSoundAndPictureExists)
         std::ranges::for_each(ground.centerObjectPrefabs, ExpectPicture);
         ExpectPicture({"campaign/card-" + std::to_string(first / 50 + 1) + ".png"});
     }
+}
+
+// The battle keeps room below the bars for the tallest enemy, so that it is seen whole, with its health, by
+// the time it can be shot.
+TEST(Campaign, NoEnemyIsTallerThanTheRoomTheBattleKeepsInSight)
+{
+    for (const auto& enemy : LoadShippedCampaign(BUNDLE).enemyVehiclePrefabs)
+        EXPECT_LE(enemy->size.y, Field::TALLEST_ENEMY) << enemy->enemyName;
 }
 
 TEST(Campaign, EveryLevelHasItsOwnEnemiesAGoalAndEveryTenthANamedBoss)

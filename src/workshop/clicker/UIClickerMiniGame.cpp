@@ -62,14 +62,9 @@ Routine UIClickerMiniGame::MiniGameWaitTimer()
 {
     co_await Wait(challengeDelay);
     OpenChallengeWindow();
-    // Behind another window it could only be missed, so its time runs only while it is in sight.
     for (int left = challengeSkipTime; left > 0; --left) {
         timerText = fmt::format("You will miss the challenge in: {} sec.", left);
-        co_await Suspension([this, seen = 0.0](float frameTime) mutable {
-            if (isInSight)
-                seen += frameTime;
-            return seen >= 1;
-        });
+        co_await SecondInSight();
     }
     isOpen = false;
 }
@@ -78,9 +73,20 @@ Routine UIClickerMiniGame::MiniGameClickTimer()
 {
     for (int left = challengeTime; left >= 0; --left) {
         timerText = fmt::format("Time left: {}", left);
-        co_await Wait(1);
+        co_await SecondInSight();
     }
     ShowResult();
+}
+
+// Behind another window the challenge could only be missed, so its time runs only while it is in sight, once
+// the tapping has begun as well as before.
+Suspension UIClickerMiniGame::SecondInSight()
+{
+    return Suspension([this, seen = 0.0](float frameTime) mutable {
+        if (isInSight)
+            seen += frameTime;
+        return seen >= 1;
+    });
 }
 
 void UIClickerMiniGame::ShowResult()

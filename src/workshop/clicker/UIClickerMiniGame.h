@@ -41,6 +41,7 @@ private:
 
     Routine MiniGameWaitTimer();
     Routine MiniGameClickTimer();
+    Suspension SecondInSight();
     void ShowResult();
     void GrantBoost();
     void Abandon();
