@@ -33,9 +33,8 @@ inline constexpr float GAUGE_ROOM = 26;
 // The tallest enemy that the view makes room for.
 inline constexpr float TALLEST_ENEMY = 150;
 // The part of the field that is always in sight, clear of whatever lies over the battle: from where the
-// tallest enemy stands whole, gauges and all, by the time the front row can reach it, to the back of the
-// grid.
-inline constexpr float VIEW_TOP = CellCenter(0).y - REACH - TALLEST_ENEMY / 2 - GAUGE_ROOM;
+// tallest enemy stands whole, gauges and all, as it comes on the field, to the back of the grid.
+inline constexpr float VIEW_TOP = SPAWN_Y - TALLEST_ENEMY / 2 - GAUGE_ROOM;
 inline constexpr float VIEW_BOTTOM = CellCenter(GRID_COLUMNS * GRID_COLUMNS - 1).y + CELL_SIZE.y / 2 + 4;
 
 } // namespace Field
