@@ -58,6 +58,64 @@ Image Cropped(const QImage& image)
             {used.x() / width, used.y() / height, used.width() / width, used.height() / height}};
 }
 
+// What has any colour, within the area.
+QRect Used(const QImage& image, const QRect& area)
+{
+    QRect used;
+    for (int y = area.top(); y <= area.bottom(); ++y) {
+        const auto* line = reinterpret_cast<const QRgb*>(image.constScanLine(y));
+        for (int x = area.left(); x <= area.right(); ++x)
+            if (qAlpha(line[x]) > 0)
+                used |= QRect(x, y, 1, 1);
+    }
+    return used;
+}
+
+// A narrower gutter saves less than one more quad costs, and each part keeps a clear pixel on either side.
+constexpr int MIN_GUTTER = 6;
+constexpr int MAX_PARTS = 16;
+
+// The middle of the widest clear run of columns (or of rows) inside the used area, and its width.
+std::pair<int, int> WidestGutter(const QImage& image, const QRect& used, bool columns)
+{
+    const int first = columns ? used.left() : used.top();
+    const int last = columns ? used.right() : used.bottom();
+    int best = 0;
+    int middle = 0;
+    int run = 0;
+    for (int at = first; at <= last; ++at) {
+        const QRect line =
+            columns ? QRect(at, used.top(), 1, used.height()) : QRect(used.left(), at, used.width(), 1);
+        run = Used(image, line).isEmpty() ? run + 1 : 0;
+        if (run > best) {
+            best = run;
+            middle = at - run / 2;
+        }
+    }
+    return {middle, best};
+}
+
+void Split(const QImage& image, const QRect& area, std::vector<QRect>& parts)
+{
+    const QRect used = Used(image, area);
+    if (used.isEmpty())
+        return;
+    const auto [column, columnGutter] = WidestGutter(image, used, true);
+    const auto [row, rowGutter] = WidestGutter(image, used, false);
+    const bool byColumn = columnGutter >= rowGutter;
+    if (std::max(columnGutter, rowGutter) < MIN_GUTTER || parts.size() + 2 > MAX_PARTS) {
+        parts.push_back(used.adjusted(-1, -1, 1, 1));
+        return;
+    }
+    if (byColumn) {
+        Split(image, QRect(QPoint(used.left(), used.top()), QPoint(column, used.bottom())), parts);
+        Split(image, QRect(QPoint(column + 1, used.top()), QPoint(used.right(), used.bottom())), parts);
+    } else {
+        Split(image, QRect(QPoint(used.left(), used.top()), QPoint(used.right(), row)), parts);
+        Split(image, QRect(QPoint(used.left(), row + 1), QPoint(used.right(), used.bottom())), parts);
+    }
+}
+
 } // namespace
 
 Image OfSprite(const Sprite& sprite, Finish finish, float pixelsPerUnit)
@@ -103,6 +161,33 @@ Image OfGlyph(char character, const QString& fontFamily, QColor color, int side)
     Image glyph = Cropped(image);
     glyph.advance = static_cast<float>(advance / side) + 0.03f;
     return glyph;
+}
+
+std::vector<Image> Parts(const Image& image)
+{
+    const QImage& pixels = image.pixels;
+    // Within the clear pixel that every cropped image has all round.
+    const QRect inside = pixels.rect().adjusted(1, 1, -1, -1);
+    std::vector<QRect> boxes;
+    if (!inside.isEmpty())
+        Split(pixels, inside, boxes);
+    // Each quad costs its own setting up, which only a large saving repays.
+    qint64 kept = 0;
+    for (const QRect& box : boxes)
+        kept += qint64(box.width()) * box.height();
+    if (boxes.size() < 2 || 2 * kept > qint64(pixels.width()) * pixels.height())
+        return {image};
+    const qreal width = pixels.width();
+    const qreal height = pixels.height();
+    const QRectF& whole = image.bounds;
+    std::vector<Image> parts;
+    for (const QRect& box : boxes)
+        parts.push_back(
+            {pixels.copy(box),
+             {whole.x() + whole.width() * box.x() / width, whole.y() + whole.height() * box.y() / height,
+              whole.width() * box.width() / width, whole.height() * box.height() / height},
+             image.advance});
+    return parts;
 }
 
 Image OfColor(QColor color)

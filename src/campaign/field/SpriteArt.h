@@ -32,5 +32,8 @@ Image OfSprite(const Sprite& sprite, Finish finish, float pixelsPerUnit);
 // An outlined character in the middle of a square.
 Image OfGlyph(char character, const QString& fontFamily, QColor color, int side);
 Image OfColor(QColor color);
+// A sparse image, such as a cell's four corners, as the parts of it that clear gutters keep apart, each in
+// shares of the same whole, so that drawing it fills only what shows. A compact image is its only part.
+std::vector<Image> Parts(const Image& image);
 
 } // namespace SpriteArt

@@ -19,6 +19,7 @@ public:
     explicit SpriteAtlas(bool packed) : packed(packed) {}
 
     Piece Add(const SpriteArt::Image& image);
+    bool Packed() const { return packed; }
     const QImage& Picture(std::uint32_t index) const { return pictures[index]; }
     // Whether pieces have come since the last call.
     bool TakeChange() { return std::exchange(changed, false); }

@@ -33,7 +33,8 @@ void SpriteCanvas::Draw(const Sprite& sprite, const Pose& pose, SpriteArt::Finis
         return;
     if (finish == SpriteArt::Finish::TILE)
         return PlaceTile(sprite, pose);
-    Place(PieceOf(sprite, finish), sprite.size, sprite.pivot, pose);
+    for (const Piece& part : PartsOf(sprite, finish))
+        Place(part, sprite.size, sprite.pivot, pose);
 }
 
 void SpriteCanvas::Fill(const QRectF& rectangle, QRgb color, float opacity)
@@ -74,14 +75,23 @@ void SpriteCanvas::End()
     batch->Show(quads, atlas, atlas.TakeChange(), view);
 }
 
-const SpriteCanvas::Piece& SpriteCanvas::PieceOf(const Sprite& sprite, SpriteArt::Finish finish)
+const std::vector<SpriteCanvas::Piece>& SpriteCanvas::PartsOf(const Sprite& sprite, SpriteArt::Finish finish)
 {
     std::vector<Variant>& variants = sprites[sprite.picture];
     for (const Variant& variant : variants)
         if (variant.finish == finish && variant.size == sprite.size)
-            return variant.piece;
-    variants.push_back({sprite.size, finish, atlas.Add(SpriteArt::OfSprite(sprite, finish, pixelsPerUnit))});
-    return variants.back().piece;
+            return variant.parts;
+    const SpriteArt::Image image = SpriteArt::OfSprite(sprite, finish, pixelsPerUnit);
+    std::vector<Piece> parts;
+    // A graphics card in software fills every pixel of a quad, clear or not. A painter draws one picture
+    // quicker than several.
+    if (atlas.Packed())
+        for (const SpriteArt::Image& part : SpriteArt::Parts(image))
+            parts.push_back(atlas.Add(part));
+    else
+        parts.push_back(atlas.Add(image));
+    variants.push_back({sprite.size, finish, std::move(parts)});
+    return variants.back().parts;
 }
 
 const SpriteCanvas::Piece& SpriteCanvas::PieceOf(char character, const Lettering& lettering)

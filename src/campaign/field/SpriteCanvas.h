@@ -48,7 +48,7 @@ private:
     struct Variant {
         Vec2 size;
         SpriteArt::Finish finish;
-        Piece piece;
+        std::vector<Piece> parts;
     };
 
     struct Tile {
@@ -57,7 +57,7 @@ private:
         QRectF bounds;
     };
 
-    const Piece& PieceOf(const Sprite& sprite, SpriteArt::Finish finish);
+    const std::vector<Piece>& PartsOf(const Sprite& sprite, SpriteArt::Finish finish);
     const Piece& PieceOf(char character, const Lettering& lettering);
     void Place(const Piece& piece, Vec2 size, Vec2 pivot, const Pose& pose);
     void PlaceTile(const Sprite& sprite, const Pose& pose);
