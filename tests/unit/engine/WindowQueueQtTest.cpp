@@ -11,6 +11,14 @@ protected:
 
     void Open(const char* name, bool isOpen = true) { root.setProperty(name, isOpen); }
 
+    // What is in sight once the window has closed and a frame has passed.
+    std::string ShownAfterClosing(const char* name)
+    {
+        Open(name, false);
+        player.RunFrame();
+        return Shown();
+    }
+
     // The names of the windows in sight, in the order of the scene.
     std::string Shown()
     {
@@ -59,12 +67,8 @@ TEST_F(Windows, ThoseThatAskTogetherComeOneAtATimeInTheirOrder)
     Open("earnings");
     player.RunFrame();
     EXPECT_EQ(Shown(), "daily");
-    Open("daily", false);
-    player.RunFrame();
-    EXPECT_EQ(Shown(), "earnings");
-    Open("earnings", false);
-    player.RunFrame();
-    EXPECT_EQ(Shown(), "survey");
+    EXPECT_EQ(ShownAfterClosing("daily"), "earnings");
+    EXPECT_EQ(ShownAfterClosing("earnings"), "survey");
 }
 
 TEST_F(Windows, WhatThePlayerOpensAndWhatMustBeAnsweredComeAtOnce)
@@ -82,12 +86,8 @@ TEST_F(Windows, WhatThePlayerOpensAndWhatMustBeAnsweredComeAtOnce)
     EXPECT_EQ(Shown(), "daily earnings popup");
 
     Open("earnings", false);
-    Open("popup", false);
-    player.RunFrame();
-    EXPECT_EQ(Shown(), "daily");
-    Open("daily", false);
-    player.RunFrame();
-    EXPECT_EQ(Shown(), "survey");
+    EXPECT_EQ(ShownAfterClosing("popup"), "daily");
+    EXPECT_EQ(ShownAfterClosing("daily"), "survey");
 }
 
 TEST_F(Windows, TheCardGivesWayToAnyWindowAndComesBackAfterIt)
@@ -104,9 +104,7 @@ TEST_F(Windows, TheCardGivesWayToAnyWindowAndComesBackAfterIt)
     EXPECT_EQ(Shown(), "survey daily");
 
     Open("daily", false);
-    Open("survey", false);
-    player.RunFrame();
-    EXPECT_EQ(Shown(), "card");
+    EXPECT_EQ(ShownAfterClosing("survey"), "card");
     Open("card", false);
     EXPECT_EQ(Shown(), "");
 }
