@@ -4,6 +4,8 @@
 #include "vehicles/look/ProgressController.h"
 #include "workshop/environment/YardLayout.h"
 
+#include <future>
+
 void Yard::OnCreate()
 {
     Listen(VehicleDownloader::Instance()->OnVehicleShown, &Yard::LayOut);
@@ -25,12 +27,15 @@ void Yard::LayOut()
     const FloorGrid grid{layout.extent};
     PropBuilder build;
     layout.AddProps(build);
-    shade.ShadeProps(Footprint(build.Mesh(), grid));
+    // The props' shadow is worked out beside the scaffold's, both being long.
+    std::future<Footprint> props =
+        std::async(std::launch::async, [mesh = build.Mesh(), grid] { return Footprint(mesh, grid); });
     layout.AddSurroundings(build);
     scenery.Show(build.Mesh());
     isLaidOut = true;
 
     scaffold.emplace(*vehicle, grid);
+    shade.ShadeProps(props.get());
     hasVehicleGrown = true;
     for (const VehicleMaterial* part : vehicle->Materials())
         connect(part, &VehicleMaterial::BuildProgressChanged, this, [this] { hasVehicleGrown = true; });
