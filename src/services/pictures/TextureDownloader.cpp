@@ -45,8 +45,9 @@ bool IsOnDevice(const std::filesystem::path& file)
 
 void Fetch(Http& http, TextureDownloader::Request request)
 {
-    http.Send({.url = request.url}, [url = std::move(request.url), file = std::move(request.file),
-                                     callback = std::move(request.callback)](const HttpResponse& response) {
+    const std::string url = request.url;
+    http.Send({.url = url}, [url, file = std::move(request.file),
+                             callback = std::move(request.callback)](const HttpResponse& response) {
         Picture picture;
         try {
             if (!response.Succeeded())
