@@ -124,8 +124,8 @@ void EventManager::DownloadImages(const std::vector<std::pair<std::string, Pictu
     // One more until all are asked for, since those on the device arrive at once.
     awaitedImages = static_cast<int>(images.size()) + 1;
     std::vector<std::pair<std::string, std::function<void(Picture)>>> requests;
-    for (const auto& [url, picture] : images)
-        requests.emplace_back(url, Callback([this, picture](const Picture& received) {
+    for (const auto& [url, target] : images)
+        requests.emplace_back(url, Callback([this, picture = target](const Picture& received) {
                                   if (!received.empty())
                                       *picture = received;
                                   CheckIfAllImagesReceived();
