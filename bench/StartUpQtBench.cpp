@@ -48,6 +48,8 @@ double PeakResidentMegabytes(const QProcess& process)
 struct Cost {
     Budget::Seconds time;
     double megabytes;
+    // Of the game alone: until it logged that the vehicle was made, before the vehicle was drawn.
+    Budget::Seconds created{};
 };
 
 // The time from the program's start until it is ready, and its peak resident memory once it has settled.
@@ -65,18 +67,31 @@ Cost Measure(const Program& program, Stopwatch::time_point start, IsReady isRead
     return {time, PeakResidentMegabytes(program.process)};
 }
 
-Cost StartGame(const std::filesystem::path& dataFolder, const QProcessEnvironment& environment)
+// Done when the first frame after the vehicle's creation, with the workshop drawn beneath the going loading
+// panel, has been shown: Qt logs each frame that it shows when asked to time them.
+Cost StartGame(const std::filesystem::path& dataFolder, QProcessEnvironment environment)
 {
     const std::filesystem::path log = dataFolder / "game.log";
     std::filesystem::remove(log);
+    environment.insert("QSG_RENDER_TIMING", "1");
     const auto start = Stopwatch::now();
     const Program game(
         GAME_PROGRAM,
         {"--data-dir", QString::fromStdString(dataFolder), "--set", QString("account=") + LiveGame::ACCOUNT},
         environment);
-    return Measure(game, start, [&] {
-        return Files::Read(log).value_or("").find("OnVehicleCreated") != std::string::npos;
+    Budget::Seconds created{};
+    Cost cost = Measure(game, start, [&] {
+        const std::string text = Files::Read(log).value_or("");
+        const std::size_t made = text.find("OnVehicleCreated");
+        if (made == std::string::npos)
+            return false;
+        if (created == Budget::Seconds{})
+            created = Stopwatch::now() - start;
+        const std::size_t shown = text.find("hide loading", made);
+        return shown != std::string::npos && text.find("frame rendered", shown) != std::string::npos;
     });
+    cost.created = created;
+    return cost;
 }
 
 // The anchor: a plain Qt Quick 3D window of two models and one light, to its first frame.
@@ -110,6 +125,7 @@ try {
             return state.SkipWithError("The player was not signed in, or found no event.");
         state.SetIterationTime(cost.time.count());
         state.counters["MB"] = cost.megabytes;
+        state.counters["created s"] = cost.created.count();
         state.counters["anchor s"] = anchor.time.count();
         state.counters["anchor MB"] = anchor.megabytes;
         state.counters["s/anchor"] = cost.time / anchor.time;
@@ -122,6 +138,7 @@ try {
 const auto START_UP = Budget("Process start to the first vehicle, content on the device", StartUp, 1200ms)
                           .TimedByHand()
                           .AtMost("MB", 300)
+                          .Shows("created s")
                           .Shows("anchor s")
                           .Shows("anchor MB")
                           .AtMost("s/anchor", 1.6)
