@@ -12,6 +12,8 @@ import Marrowfield.App
 // The main scene. What comes later is drawn above, and runs after, what comes earlier.
 Item {
     anchors.fill: parent
+    // Not drawn while the loading panel hides it all.
+    opacity: Stage.isCovered ? 0 : 1
 
     // Windows that would open together come one at a time, those that pay first. The rest follow in the order
     // in which they asked, and the clicker's card last of all.

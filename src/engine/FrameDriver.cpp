@@ -19,6 +19,13 @@ FrameDriver::FrameDriver(Engine& engine) : engine(engine)
     timer.setTimerType(Qt::PreciseTimer);
     connect(&timer, &QTimer::timeout, this, &FrameDriver::RunFrame);
     StartCounting();
+    engine.dispatcher.SetOnWork(
+        [this] { QMetaObject::invokeMethod(this, &FrameDriver::RunFrameEarly, Qt::QueuedConnection); });
+}
+
+FrameDriver::~FrameDriver()
+{
+    engine.dispatcher.SetOnWork({});
 }
 
 void FrameDriver::RunFrame()
@@ -32,6 +39,16 @@ void FrameDriver::RunFrame()
     }
     StartCounting();
     engine.RunFrame(length);
+}
+
+// Start-up is a chain of steps, each taken up in the frame after the one before has answered. Under the
+// loading panel, nothing is seen to move the sooner for it.
+void FrameDriver::RunFrameEarly()
+{
+    if (*engine.stage.isCovered && timer.isActive()) {
+        timer.stop();
+        RunFrame();
+    }
 }
 
 void FrameDriver::SetPaused(bool paused)

@@ -9,11 +9,13 @@
 class FrameDriver : public QObject {
 public:
     explicit FrameDriver(Engine& engine);
+    ~FrameDriver() override;
 
 private:
     void RunFrame();
     void SetPaused(bool paused);
     void StartCounting();
+    void RunFrameEarly();
 
     Engine& engine;
     QTimer timer;

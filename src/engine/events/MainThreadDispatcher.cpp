@@ -42,6 +42,14 @@ void MainThreadDispatcher::Enqueue(std::function<void()> action)
 {
     const std::scoped_lock lock(mutex);
     queue.push_back(std::move(action));
+    if (onWork && queue.size() == 1)
+        onWork();
+}
+
+void MainThreadDispatcher::SetOnWork(std::function<void()> onWork)
+{
+    const std::scoped_lock lock(mutex);
+    this->onWork = std::move(onWork);
 }
 
 std::future<void> MainThreadDispatcher::EnqueueAsync(std::function<void()> action)

@@ -37,7 +37,11 @@ public:
     // Work that is queued meanwhile waits for the next frame.
     void RunQueued();
 
+    // Called, on the thread that queues, each time work comes into an empty queue; none by default.
+    void SetOnWork(std::function<void()> onWork);
+
 private:
     std::mutex mutex;
     std::vector<std::function<void()>> queue;
+    std::function<void()> onWork;
 };

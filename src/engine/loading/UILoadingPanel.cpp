@@ -1,5 +1,7 @@
 #include "engine/loading/UILoadingPanel.h"
 
+#include "engine/Engine.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -19,34 +21,46 @@ void UILoadingPanel::ShowContentLoading()
 {
     StopRoutine(hideLoadingRoutine);
     isContentShown = true;
+    UpdateCover();
 }
 
 void UILoadingPanel::ShowGeneralLoading()
 {
     StopRoutine(hideLoadingRoutine);
     isGeneralShown = true;
+    UpdateCover();
 }
 
 void UILoadingPanel::HideContentLoading()
 {
     isContentShown = false;
+    UpdateCover();
 }
 
 void UILoadingPanel::HideAllLoading()
 {
     isGeneralShown = false;
     isContentShown = false;
+    UpdateCover();
 }
 
 void UILoadingPanel::HideAllLoadingAfterDelay()
 {
     StopRoutine(hideLoadingRoutine);
     hideLoadingRoutine = StartRoutine(HideLoadingRoutine());
+    UpdateCover();
 }
 
 void UILoadingPanel::OnFrame()
 {
     progress = std::lerp(*progress, nextProgress, std::clamp(FrameTime() * smoothing, 0.0f, 1.0f));
+}
+
+// What lies beneath is drawn again as soon as the panel is to go, so that it is ready when the panel has
+// gone.
+void UILoadingPanel::UpdateCover()
+{
+    Engine::Get().stage.isCovered = IsShown() && !IsRoutineRunning(hideLoadingRoutine);
 }
 
 Routine UILoadingPanel::HideLoadingRoutine()

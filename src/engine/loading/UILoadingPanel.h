@@ -28,6 +28,7 @@ public:
 private:
     void OnFrame() override;
     Routine HideLoadingRoutine();
+    void UpdateCover();
 
     RoutineId hideLoadingRoutine{};
     float nextProgress = 0;

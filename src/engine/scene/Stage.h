@@ -26,6 +26,8 @@ class Stage : public QObject {
     STATE(double, height)
     STATE(bool, isLandscape)
     STATE(double, pixelsPerUnit, 1)
+    // Something opaque lies over the whole window, so what is beneath it need not be drawn.
+    STATE(bool, isCovered)
 
 public:
     static constexpr QSize SMALLEST_SIZE{540, 960};

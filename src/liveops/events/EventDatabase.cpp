@@ -239,16 +239,35 @@ void EventDatabase::FetchTokenWithId(int id,
 
 void EventDatabase::GetRemoteTexture(const std::string& url, std::function<void(Picture)> callback)
 {
-    if (StringUtils::IsBlank(url))
-        return callback({});
-    const std::string address = url.starts_with('/') ? ContentHost::Url(url) : url;
-    const QString scheme = QUrl(ToQString(address)).scheme();
-    if (DatabaseManager::Cloud().IsRemote() && scheme != "http" && scheme != "https") {
-        Log::Error(fmt::format("[EVENTS] Error receiving image {}: It is not a web address.", url));
-        return callback({});
+    std::vector<std::pair<std::string, std::function<void(Picture)>>> requests;
+    requests.emplace_back(url, std::move(callback));
+    GetRemoteTextures(std::move(requests));
+}
+
+void EventDatabase::GetRemoteTextures(
+    std::vector<std::pair<std::string, std::function<void(Picture)>>> requests)
+{
+    std::vector<TextureDownloader::Request> downloads;
+    for (auto& [url, callback] : requests) {
+        if (StringUtils::IsBlank(url)) {
+            callback({});
+            continue;
+        }
+        std::string address = url.starts_with('/') ? ContentHost::Url(url) : url;
+        const QString scheme = QUrl(ToQString(address)).scheme();
+        if (DatabaseManager::Cloud().IsRemote() && scheme != "http" && scheme != "https") {
+            Log::Error(fmt::format("[EVENTS] Error receiving image {}: It is not a web address.", url));
+            callback({});
+            continue;
+        }
+        fs::path file = InDataFolder(TEXTURES_PATH) / SafeName::ForFile(url.substr(url.rfind('/') + 1));
+        downloads.push_back({std::move(address), std::move(file), std::move(callback)});
     }
-    const fs::path file = InDataFolder(TEXTURES_PATH) / SafeName::ForFile(url.substr(url.rfind('/') + 1));
-    TextureDownloader::GetRemoteTexture(Engine::Get().http, address, file, std::move(callback));
+    if (downloads.size() == 1)
+        TextureDownloader::GetRemoteTexture(Engine::Get().http, downloads[0].url, downloads[0].file,
+                                            std::move(downloads[0].callback));
+    else
+        TextureDownloader::GetRemoteTextures(Engine::Get().http, std::move(downloads));
 }
 
 void EventDatabase::SaveUserEventState(EventState state, const std::string& userId)

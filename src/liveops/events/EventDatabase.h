@@ -36,6 +36,8 @@ public:
     void FetchTokenWithId(int id, std::function<void(const std::optional<EventTokenModel>&)> received);
     // An address that starts with "/" is on the content host.
     static void GetRemoteTexture(const std::string& url, std::function<void(Picture)> callback);
+    // The same for each pair of address and callback.
+    static void GetRemoteTextures(std::vector<std::pair<std::string, std::function<void(Picture)>>> requests);
 
     // Of the current event: on the device without a user, else in the cloud, unless the cloud has it already.
     // A load sees every earlier save.

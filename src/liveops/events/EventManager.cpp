@@ -108,26 +108,30 @@ void EventManager::ConvertDataAndDownloadImages(const PublishedEvent& event)
     EventData& data = currentEvent.emplace(model.ToData(event.dates));
     data.Graphics = DefaultEventGraphics();
 
-    // One more until all are asked for, since those on the device arrive at once.
-    awaitedImages = 1;
+    std::vector<std::pair<std::string, Picture*>> images;
     for (const EventPictureKey& entry : EVENT_PICTURE_KEYS)
-        DownloadImage(model.GraphicsUrls.*entry.picture, data.Graphics.*entry.picture);
-    DownloadImage(model.Offer.IconUrl, data.Offer.Icon);
-    DownloadImage(model.Offer.BackgroundUrl, data.Offer.Background);
+        images.emplace_back(model.GraphicsUrls.*entry.picture, &(data.Graphics.*entry.picture));
+    images.emplace_back(model.Offer.IconUrl, &data.Offer.Icon);
+    images.emplace_back(model.Offer.BackgroundUrl, &data.Offer.Background);
     for (std::size_t step = 0; step < model.ProgressSteps.size(); ++step)
-        DownloadImage(model.ProgressSteps[step].TankIconUrl, data.ProgressSteps[step].TankIcon);
-    DownloadImage(model.TankCamoUrl, data.TankCamouflage);
-    CheckIfAllImagesReceived();
+        images.emplace_back(model.ProgressSteps[step].TankIconUrl, &data.ProgressSteps[step].TankIcon);
+    images.emplace_back(model.TankCamoUrl, &data.TankCamouflage);
+    DownloadImages(images);
 }
 
-void EventManager::DownloadImage(const std::string& url, Picture& picture)
+void EventManager::DownloadImages(const std::vector<std::pair<std::string, Picture*>>& images)
 {
-    ++awaitedImages;
-    EventDatabase::GetRemoteTexture(url, Callback([this, &picture](const Picture& received) {
-                                        if (!received.empty())
-                                            picture = received;
-                                        CheckIfAllImagesReceived();
-                                    }));
+    // One more until all are asked for, since those on the device arrive at once.
+    awaitedImages = static_cast<int>(images.size()) + 1;
+    std::vector<std::pair<std::string, std::function<void(Picture)>>> requests;
+    for (const auto& [url, target] : images)
+        requests.emplace_back(url, Callback([this, picture = target](const Picture& received) {
+                                  if (!received.empty())
+                                      *picture = received;
+                                  CheckIfAllImagesReceived();
+                              }));
+    EventDatabase::GetRemoteTextures(std::move(requests));
+    CheckIfAllImagesReceived();
 }
 
 void EventManager::CheckIfAllImagesReceived()

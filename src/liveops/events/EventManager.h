@@ -43,7 +43,7 @@ private:
     void EventDataReceived(const std::optional<PublishedEvent>& event);
     void LoadPreviousEvent();
     void ConvertDataAndDownloadImages(const PublishedEvent& event);
-    void DownloadImage(const std::string& url, Picture& picture);
+    void DownloadImages(const std::vector<std::pair<std::string, Picture*>>& images);
     void CheckIfAllImagesReceived();
 
     std::optional<EventData> currentEvent;

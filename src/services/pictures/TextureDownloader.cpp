@@ -9,6 +9,8 @@
 
 #include <fmt/format.h>
 
+#include <future>
+
 // Only plain pixel formats are read: an SVG from outside could refer to files on this device.
 QImage TextureDownloader::Decode(const std::string& bytes)
 {
@@ -35,6 +37,30 @@ void SaveTextureToDevice(const std::filesystem::path& file, const std::string& b
     Files::Replace(file, png.data().toStdString());
 }
 
+bool IsOnDevice(const std::filesystem::path& file)
+{
+    const std::optional<std::string> cached = Files::Read(file);
+    return cached && !TextureDownloader::Decode(*cached).isNull();
+}
+
+void Fetch(Http& http, TextureDownloader::Request request)
+{
+    const std::string url = request.url;
+    http.Send({.url = url}, [url, file = std::move(request.file),
+                             callback = std::move(request.callback)](const HttpResponse& response) {
+        Picture picture;
+        try {
+            if (!response.Succeeded())
+                throw std::runtime_error(response.error);
+            SaveTextureToDevice(file, response.body);
+            picture = Files::Url(file);
+        } catch (const std::runtime_error& error) {
+            Log::Error(fmt::format("[EVENTS] Error receiving image {}: {}.", url, error.what()));
+        }
+        callback(picture);
+    });
+}
+
 } // namespace
 
 TextureDownloader::TextureDownloader(Http& http, const std::filesystem::path& dataFolder)
@@ -50,20 +76,21 @@ void TextureDownloader::GetRemoteTexture(const std::string& url, Callback callba
 void TextureDownloader::GetRemoteTexture(Http& http, const std::string& url,
                                          const std::filesystem::path& file, Callback callback)
 {
-    if (const std::optional<std::string> cached = Files::Read(file); cached && !Decode(*cached).isNull()) {
-        callback(Files::Url(file));
-        return;
+    if (IsOnDevice(file))
+        return callback(Files::Url(file));
+    Fetch(http, {url, file, std::move(callback)});
+}
+
+void TextureDownloader::GetRemoteTextures(Http& http, std::vector<Request> requests)
+{
+    // A picture on the device is decoded whole to be sure of it: side by side, since an event has many.
+    std::vector<std::future<bool>> onDevice;
+    for (const Request& request : requests)
+        onDevice.push_back(std::async(std::launch::async, IsOnDevice, request.file));
+    for (std::size_t at = 0; at < requests.size(); ++at) {
+        if (onDevice[at].get())
+            requests[at].callback(Files::Url(requests[at].file));
+        else
+            Fetch(http, std::move(requests[at]));
     }
-    http.Send({.url = url}, [url, file, callback = std::move(callback)](const HttpResponse& response) {
-        Picture picture;
-        try {
-            if (!response.Succeeded())
-                throw std::runtime_error(response.error);
-            SaveTextureToDevice(file, response.body);
-            picture = Files::Url(file);
-        } catch (const std::runtime_error& error) {
-            Log::Error(fmt::format("[EVENTS] Error receiving image {}: {}.", url, error.what()));
-        }
-        callback(picture);
-    });
 }

@@ -23,6 +23,14 @@ public:
     static void GetRemoteTexture(Http& http, const std::string& url, const std::filesystem::path& file,
                                  Callback callback);
 
+    struct Request {
+        std::string url;
+        std::filesystem::path file;
+        Callback callback;
+    };
+    // The same for each, in their order.
+    static void GetRemoteTextures(Http& http, std::vector<Request> requests);
+
     static constexpr int LONGEST_SIDE = 4096;
 
     // A PNG or JPEG picture of at most LONGEST_SIDE pixels a side; a null image for anything else.

@@ -11,6 +11,12 @@ int FloorGrid::CellAt(QVector3D point) const
 }
 
 Footprint::Footprint(const VehicleAsset::Part& mesh, const FloorGrid& grid, const PartGrowth& growth)
+    : Footprint(mesh, grid, growth, 0, mesh.indices.size() / 3)
+{
+}
+
+Footprint::Footprint(const VehicleAsset::Part& mesh, const FloorGrid& grid, const PartGrowth& growth,
+                     std::size_t firstTriangle, std::size_t endTriangle)
 {
     constexpr int NONE = -1;
     std::vector<int> known(FloorGrid::SIDE * FloorGrid::SIDE, NONE);
@@ -35,6 +41,7 @@ Footprint::Footprint(const VehicleAsset::Part& mesh, const FloorGrid& grid, cons
     };
 
     const auto corner = [&](std::size_t at) { return ToVector(mesh.vertices[mesh.indices[at]].position); };
-    for (std::size_t at = 0; at + 2 < mesh.indices.size(); at += 3)
+    const std::size_t end = std::min(3 * endTriangle, mesh.indices.size());
+    for (std::size_t at = 3 * firstTriangle; at + 2 < end; at += 3)
         walk(corner(at), corner(at + 1), [&](QVector3D point) { walk(point, corner(at + 2), cover); });
 }

@@ -24,6 +24,9 @@ struct Footprint {
     };
 
     Footprint(const VehicleAsset::Part& mesh, const FloorGrid& grid, const PartGrowth& growth = {});
+    // Of the triangles from the first up to the end alone.
+    Footprint(const VehicleAsset::Part& mesh, const FloorGrid& grid, const PartGrowth& growth,
+              std::size_t firstTriangle, std::size_t endTriangle);
 
     std::vector<Cell> cells;
 };

@@ -3,6 +3,7 @@
 #include "workshop/environment/Props.h"
 
 #include <cmath>
+#include <future>
 
 namespace {
 
@@ -34,9 +35,15 @@ std::vector<Footprint::Cell> ChooseJacks(const VehicleMaterial& part, std::vecto
 Scaffold::Scaffold(const VehicleMaterialController& vehicle, const FloorGrid& grid)
     : belly(vehicle.Materials().at(0)->Bounds())
 {
-    for (const VehicleMaterial* material : vehicle.Materials()) {
-        Part& part =
-            parts.emplace_back(Part{material, Footprint(material->Shape(), grid, material->Growth())});
+    // Each part's footprint stands alone, and together they are long to work out.
+    std::vector<std::future<Footprint>> footprints;
+    for (const VehicleMaterial* material : vehicle.Materials())
+        footprints.push_back(std::async(std::launch::async, [material, grid] {
+            return Footprint(material->Shape(), grid, material->Growth());
+        }));
+    for (std::size_t at = 0; at < footprints.size(); ++at) {
+        const VehicleMaterial* material = vehicle.Materials()[at];
+        Part& part = parts.emplace_back(Part{material, footprints[at].get()});
         if (material->Id > LAST_INNER_PART)
             continue;
         part.jacks = ChooseJacks(*material, part.footprint.cells);

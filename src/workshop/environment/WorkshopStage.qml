@@ -71,7 +71,7 @@ Item {
         height: Math.ceil(stage.height * zoom)
         scale: 1 / zoom
         transformOrigin: Item.TopLeft
-        visible: GraphicsInfo.api !== GraphicsInfo.Software
+        visible: GraphicsInfo.api !== GraphicsInfo.Software && !Stage.isCovered
 
         environment: Quick3D.SceneEnvironment {
             backgroundMode: Quick3D.SceneEnvironment.Color

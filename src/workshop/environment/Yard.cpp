@@ -4,6 +4,14 @@
 #include "vehicles/look/ProgressController.h"
 #include "workshop/environment/YardLayout.h"
 
+#include <future>
+
+namespace {
+
+constexpr std::size_t PROPS_PIECES = 8;
+
+} // namespace
+
 void Yard::OnCreate()
 {
     Listen(VehicleDownloader::Instance()->OnVehicleShown, &Yard::LayOut);
@@ -25,12 +33,25 @@ void Yard::LayOut()
     const FloorGrid grid{layout.extent};
     PropBuilder build;
     layout.AddProps(build);
-    shade.ShadeProps(Footprint(build.Mesh(), grid));
+    // The props' shadow is long to work out, and beside the scaffold's, in pieces: it takes only the lowest
+    // point over each cell, whichever piece finds it.
+    const auto props = std::make_shared<const VehicleAsset::Part>(build.Mesh());
+    const std::size_t triangles = props->indices.size() / 3;
+    std::vector<std::future<Footprint>> pieces;
+    for (std::size_t piece = 0; piece < PROPS_PIECES; ++piece)
+        pieces.push_back(std::async(std::launch::async, [props, grid, piece, triangles] {
+            return Footprint(*props, grid, {}, triangles * piece / PROPS_PIECES,
+                             triangles * (piece + 1) / PROPS_PIECES);
+        }));
     layout.AddSurroundings(build);
     scenery.Show(build.Mesh());
     isLaidOut = true;
 
     scaffold.emplace(*vehicle, grid);
+    Footprint propsFootprint = pieces.front().get();
+    for (auto piece = std::next(pieces.begin()); piece != pieces.end(); ++piece)
+        std::ranges::move(piece->get().cells, std::back_inserter(propsFootprint.cells));
+    shade.ShadeProps(propsFootprint);
     hasVehicleGrown = true;
     for (const VehicleMaterial* part : vehicle->Materials())
         connect(part, &VehicleMaterial::BuildProgressChanged, this, [this] { hasVehicleGrown = true; });

@@ -4,6 +4,7 @@
 #include "services/cloud/HttpCloudDatabase.h"
 #include "services/cloud/SafeName.h"
 #include "services/database/DatabaseManager.h"
+#include "services/pictures/TextureDownloader.h"
 #include "support/LoopbackServer.h"
 #include "support/SceneTest.h"
 
@@ -382,6 +383,33 @@ TEST_F(TypedCloud, APictureIsDownloadedOnceAndRubbishIsNotKept)
     }
     const Picture kept = Files::Url(folder.path / "textures_cache" / SafeName::Digest(url));
     EXPECT_THAT(pictures, testing::ElementsAre("", kept, kept));
+    EXPECT_EQ(server.requests.size(), 2U);
+}
+
+TEST_F(TypedCloud, OfPicturesAskedForTogetherThoseOnTheDeviceComeAtOnceAndOnlyTheOthersAreFetched)
+{
+    QBuffer png;
+    QImage(2, 2, QImage::Format_RGB32).save(&png, "png");
+    failure = {png.data().toStdString()};
+    const std::filesystem::path kept = folder.path / "kept.png";
+    const std::filesystem::path rubbish = folder.path / "rubbish.png";
+    const std::filesystem::path absent = folder.path / "absent.png";
+    Files::Replace(kept, png.data().toStdString());
+    Files::Replace(rubbish, "<svg/>");
+
+    std::map<std::filesystem::path, std::vector<Picture>> answers;
+    std::vector<TextureDownloader::Request> requests;
+    for (const std::filesystem::path& file : {kept, rubbish, absent, kept})
+        requests.push_back({server.Url() + "/" + file.filename().string(), file,
+                            [&answers, file](const Picture& picture) { answers[file].push_back(picture); }});
+    TextureDownloader::GetRemoteTextures(Engine::Get().http, std::move(requests));
+    EXPECT_THAT(answers[kept], testing::ElementsAre(Files::Url(kept), Files::Url(kept)));
+    EXPECT_TRUE(answers[rubbish].empty());
+
+    player.Wait(100ms);
+    EXPECT_THAT(answers[rubbish], testing::ElementsAre(Files::Url(rubbish)));
+    EXPECT_THAT(answers[absent], testing::ElementsAre(Files::Url(absent)));
+    EXPECT_EQ(Files::Read(rubbish), png.data().toStdString());
     EXPECT_EQ(server.requests.size(), 2U);
 }
 

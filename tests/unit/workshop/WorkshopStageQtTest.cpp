@@ -1,4 +1,5 @@
 #include "core/analytics/AnalyticsEvents.h"
+#include "engine/Engine.h"
 #include "engine/downloads/DownloadManager.h"
 #include "engine/loading/UILoadingPanel.h"
 #include "engine/popup/UIPopup.h"
@@ -9,6 +10,7 @@
 #include "workshop/camera/CameraController.h"
 #include "workshop/camera/NewCameraController.h"
 #include "workshop/camera/RotatePanel.h"
+#include "workshop/environment/Footprint.h"
 #include "workshop/environment/PropBuilder.h"
 #include "workshop/environment/SceneEnvironment.h"
 
@@ -130,6 +132,61 @@ TEST(PartGrowthTest, EveryStageShowsSomethingNewWhateverGapsThePartHas)
         ASSERT_TRUE(edge < 1.05f || (edge > 8.95f && edge < 10)) << stage;
         last = edge;
     }
+}
+
+// The props' shadow is made of pieces of their footprint, and takes only the lowest point over each cell.
+TEST(FootprintTest, ItsPiecesTogetherFindTheLowestPointOverTheSameCellsAsTheWhole)
+{
+    PropBuilder build;
+    build.Block({0, 0, 0}, {2, 1, 2}, 0, 0.3f);
+    build.Block({0.4f, 0.5f, 0.2f}, {1, 2, 1}, 0);
+    build.Round({-1, 0.2f, -1}, {1, 1.5f, 1}, 0.3f, 0.1f, 0);
+    const FloorGrid grid{3};
+    const auto lowest = [](const std::vector<Footprint::Cell>& cells) {
+        std::map<int, float> heights;
+        for (const Footprint::Cell& cell : cells)
+            if (const auto [at, isNew] = heights.try_emplace(cell.index, cell.lowest.y()); !isNew)
+                at->second = std::min(at->second, cell.lowest.y());
+        return heights;
+    };
+    const Footprint whole(build.Mesh(), grid);
+    const std::size_t triangles = build.Mesh().indices.size() / 3;
+    for (const std::size_t pieces : {1U, 3U, 8U}) {
+        std::vector<Footprint::Cell> cells;
+        for (std::size_t piece = 0; piece < pieces; ++piece)
+            std::ranges::copy(Footprint(build.Mesh(), grid, {}, triangles * piece / pieces,
+                                        triangles * (piece + 1) / pieces)
+                                  .cells,
+                              std::back_inserter(cells));
+        EXPECT_EQ(lowest(cells), lowest(whole.cells)) << pieces;
+    }
+}
+
+// The 3D view is left undrawn only while nothing of it could be seen.
+TEST_F(WorkshopStageTest, TheWindowIsCoveredUntilTheLoadingPanelIsAboutToGo)
+{
+    UILoadingPanel& loading = *UILoadingPanel::Instance();
+    const auto isCovered = [] { return *Engine::Get().stage.isCovered; };
+    loading.HideAllLoading();
+    EXPECT_FALSE(isCovered());
+    loading.ShowContentLoading();
+    loading.ShowGeneralLoading();
+    loading.HideContentLoading();
+    EXPECT_TRUE(isCovered());
+
+    loading.HideAllLoadingAfterDelay();
+    EXPECT_TRUE(loading.IsShown());
+    EXPECT_FALSE(isCovered());
+    // Shown again before it has gone, it stays.
+    loading.ShowContentLoading();
+    EXPECT_TRUE(isCovered());
+    player.Wait(2s);
+    EXPECT_TRUE(isCovered());
+
+    loading.HideAllLoadingAfterDelay();
+    player.Wait(2s);
+    EXPECT_FALSE(loading.IsShown());
+    EXPECT_FALSE(isCovered());
 }
 
 TEST_F(WorkshopStageTest, APurchaseShowsThePartAndRestartsItsGlow)
