@@ -17,8 +17,14 @@ Panel {
     readonly property real buttonX: width - buttonWidth - Theme.gap + 1
     // The share of the details' width that the name may take.
     property real titleShare: 1
+    // The list whose column holds the item. Scrolled out of its sight, the row is not drawn, which spares the
+    // scene graph the geometry of a long list.
+    property Flickable scroller: null
+    readonly property bool isInSight: !scroller || (item.y + item.height > scroller.contentY - item.height
+                                                    && item.y < scroller.contentY + scroller.height + item.height)
 
     anchors.fill: parent
+    opacity: isInSight ? 1 : 0
     color: dimmed ? Qt.darker(Theme.panel, 1.05) : Theme.raised
     border.color: dimmed ? Theme.raised : Theme.edge
 

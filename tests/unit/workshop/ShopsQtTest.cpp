@@ -1,4 +1,5 @@
 #include "core/analytics/AnalyticsEvents.h"
+#include "engine/widgets/UITabButton.h"
 #include "playtest/ControlFinder.h"
 #include "support/SceneTest.h"
 #include "vehicles/design/GameDesign.h"
@@ -8,6 +9,8 @@
 #include "workshop/economy/CurrencyController.h"
 #include "workshop/save/SaveKeys.h"
 #include "workshop/screen/MainUI.h"
+
+#include <fmt/format.h>
 
 namespace {
 
@@ -119,6 +122,47 @@ TEST_F(Shops, AnOfflineUpgradeAtItsLastRowIsNeitherShownNorSold)
     EXPECT_TRUE(IsShown("UIIncreaseOfflineEarningsItem"));
     EXPECT_EQ(Cash().OfflineMaxTime, rows.back().Value);
     EXPECT_EQ(Cash().Amount, BigNumber(rows.back().Cost));
+}
+
+// Rows out of the list's sight are left out of the picture, but for one beyond each edge; no row in sight may
+// be, in either shop and wherever the list is scrolled to.
+TEST_F(Shops, EveryRowInTheListsSightIsDrawnAndFewOthersAre)
+{
+    Start("1000,2000,2000,2500,2000,2500,3000,900");
+    const auto plateOf = [](const QQuickItem& item) {
+        const QList<QQuickItem*> children = item.childItems();
+        const auto plate = std::ranges::find_if(
+            children, [](const QQuickItem* child) { return child->property("isInSight").isValid(); });
+        return plate == children.end() ? nullptr : *plate;
+    };
+    for (const auto& [shop, row] :
+         {std::pair{"UIBuildShop", "UIBuildItem"}, {"UIUpgradeShop", "UIUpgradeItem"}}) {
+        dynamic_cast<UITabButton&>(player.Find(std::string(shop) + "/toggle")).Select();
+        player.RunFrame();
+        QQuickItem& list = player.Find(std::string(shop) + "/scroll");
+        const double reach = list.property("contentHeight").toDouble() - list.height();
+        ASSERT_GT(reach, list.height()) << shop;
+        for (const double share : {0.0, 0.37, 1.0}) {
+            list.setProperty("contentY", share * reach);
+            player.RunFrame();
+            int inSight = 0;
+            int drawn = 0;
+            for (int index = 0; QQuickItem* item = player.TryFind(fmt::format("{}[{}]", row, index));
+                 ++index) {
+                if (!item->isVisible() || item->height() == 0)
+                    continue;
+                const QQuickItem* plate = plateOf(*item);
+                ASSERT_NE(plate, nullptr) << row << index;
+                drawn += plate->opacity() > 0;
+                if (item->mapRectToItem(&list, item->boundingRect()).intersects(list.boundingRect())) {
+                    ++inSight;
+                    EXPECT_EQ(plate->opacity(), 1) << shop << " at " << share << ": " << row << index;
+                }
+            }
+            EXPECT_GT(inSight, 0) << shop << " at " << share;
+            EXPECT_LE(drawn, inSight + 2) << shop << " at " << share;
+        }
+    }
 }
 
 TEST_F(Shops, ACoinUpgradeStartsOverWhenItIsShownAfterAPrestige)

@@ -6,6 +6,7 @@ UIBuildItem {
     id: item
 
     readonly property bool isForSale: itemRequirementsMet && !isFinished
+    property alias scroller: row.scroller
 
     buyButton: button
     openAnimation: Component { UnlockFlash {} }

@@ -18,7 +18,7 @@ UIBuildShop {
     centerOffsetY: 0
     centerOffsetMultiplierY: itemHeight + list.spacing
     buildItemPrefab: Component {
-        UIBuildItemView { width: list.column.width; height: shop.itemHeight }
+        UIBuildItemView { width: list.column.width; height: shop.itemHeight; scroller: list }
     }
 
     onScrollRequested: position => {

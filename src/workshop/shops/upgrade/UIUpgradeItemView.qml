@@ -4,6 +4,8 @@ import Marrowfield.Workshop
 UIUpgradeItem {
     id: item
 
+    property alias scroller: row.scroller
+
     implicitHeight: row.implicitHeight
     buyButton: row.buyButton
     watchAdButton: row.watchAdButton

@@ -16,7 +16,7 @@ UIUpgradeShop {
     increaseOfflineTimeItem: offlineTime
     clickerShopItem: clicker
     upgradeItemsPrefab: Component {
-        UIUpgradeItemView { width: list.column.width }
+        UIUpgradeItemView { width: list.column.width; scroller: list }
     }
 
     ShopTab { id: tab; parent: shop.header; position: 1; text: "Upgrade"; icon: "tab-upgrade" }
