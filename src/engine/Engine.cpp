@@ -5,10 +5,6 @@
 #include <QQmlComponent>
 #include <QThread>
 
-#ifdef __GLIBC__
-#include <malloc.h>
-#endif
-
 namespace {
 
 constexpr std::chrono::seconds LONGEST_GOODBYE{2};
@@ -41,12 +37,6 @@ void Engine::PrepareProcess()
     // The threaded render loop would drive the animations by a clock of its own.
     qputenv("QSG_RENDER_LOOP", "basic");
     qInstallMessageHandler(LogQtMessage);
-#ifdef __GLIBC__
-    // A large block, such as a decoded picture, goes back to the system when it is freed. By default the bound
-    // rises with the first such block freed, and the start's worker threads then keep megabytes in their arenas.
-    constexpr int LARGE_BLOCK = 128 * 1024;
-    mallopt(M_MMAP_THRESHOLD, LARGE_BLOCK);
-#endif
 }
 
 Engine::Engine(Options options)
