@@ -2,6 +2,7 @@
 #include "LiveGame.h"
 #include "campaign/field/UIBattle.h"
 #include "engine/files/Files.h"
+#include "workshop/screen/MainUI.h"
 #include "unit/campaign/CampaignFixture.h"
 
 #include <QProcess>
@@ -101,6 +102,8 @@ void MeasureFrames(benchmark::State& state, bool withRendering)
     QQmlComponent view(&engine.qml);
     view.setData("import Marrowfield.Campaign\nUIBattleView {}", QUrl("qrc:/bench.qml"));
     Scene::Instantiate<UIBattle>(&view, &engine.stage.Root()).Show(&*crowd.level);
+    // As opening the campaign does: the workshop is not drawn beneath a battle.
+    MainUI::Instance()->Close();
     player.Screenshot();
 
     // Our painting ends with the synchronisation. What follows is the renderer's work.
