@@ -5,6 +5,10 @@
 #include <QQmlComponent>
 #include <QThread>
 
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
 namespace {
 
 constexpr std::chrono::seconds LONGEST_GOODBYE{2};
@@ -37,6 +41,11 @@ void Engine::PrepareProcess()
     // The threaded render loop would drive the animations by a clock of its own.
     qputenv("QSG_RENDER_LOOP", "basic");
     qInstallMessageHandler(LogQtMessage);
+#ifdef __GLIBC__
+    // One memory pool for every thread. The start's short-lived workers would each leave one behind, holding
+    // megabytes that only they could reuse; the game's threads allocate too little to wait on one another.
+    mallopt(M_ARENA_MAX, 1);
+#endif
 }
 
 Engine::Engine(Options options)
