@@ -2,8 +2,8 @@
 #include "LiveGame.h"
 #include "campaign/field/UIBattle.h"
 #include "engine/files/Files.h"
-#include "workshop/screen/MainUI.h"
 #include "unit/campaign/CampaignFixture.h"
+#include "workshop/screen/MainUI.h"
 
 #include <QProcess>
 

@@ -37,7 +37,8 @@ public:
     // Work that is queued meanwhile waits for the next frame.
     void RunQueued();
 
-    // Called, on the thread that queues, each time work comes into an empty queue; none by default.
+    // Called, on the thread that queues, each time work comes into an empty queue; none by default. It is
+    // called under the queue's lock, so it must queue nothing itself.
     void SetOnWork(std::function<void()> onWork);
 
 private:

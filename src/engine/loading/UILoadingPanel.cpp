@@ -56,6 +56,12 @@ void UILoadingPanel::OnFrame()
     progress = std::lerp(*progress, nextProgress, std::clamp(FrameTime() * smoothing, 0.0f, 1.0f));
 }
 
+// Gone, it covers nothing.
+void UILoadingPanel::OnDestroy()
+{
+    Engine::Get().stage.isCovered = false;
+}
+
 // What lies beneath is drawn again as soon as the panel is to go, so that it is ready when the panel has
 // gone.
 void UILoadingPanel::UpdateCover()

@@ -27,6 +27,7 @@ public:
 
 private:
     void OnFrame() override;
+    void OnDestroy() override;
     Routine HideLoadingRoutine();
     void UpdateCover();
 

@@ -2,6 +2,7 @@
 
 #include "engine/files/Files.h"
 #include "engine/log/Log.h"
+#include "engine/work/StartAside.h"
 #include "services/cloud/SafeName.h"
 
 #include <QBuffer>
@@ -86,7 +87,7 @@ void TextureDownloader::GetRemoteTextures(Http& http, std::vector<Request> reque
     // A picture on the device is decoded whole to be sure of it: side by side, since an event has many.
     std::vector<std::future<bool>> onDevice;
     for (const Request& request : requests)
-        onDevice.push_back(std::async(std::launch::async, IsOnDevice, request.file));
+        onDevice.push_back(StartAside([file = request.file] { return IsOnDevice(file); }));
     for (std::size_t at = 0; at < requests.size(); ++at) {
         if (onDevice[at].get())
             requests[at].callback(Files::Url(requests[at].file));

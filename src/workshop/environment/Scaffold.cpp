@@ -1,5 +1,6 @@
 #include "workshop/environment/Scaffold.h"
 
+#include "engine/work/StartAside.h"
 #include "workshop/environment/Props.h"
 
 #include <cmath>
@@ -38,9 +39,8 @@ Scaffold::Scaffold(const VehicleMaterialController& vehicle, const FloorGrid& gr
     // Each part's footprint stands alone, and together they are long to work out.
     std::vector<std::future<Footprint>> footprints;
     for (const VehicleMaterial* material : vehicle.Materials())
-        footprints.push_back(std::async(std::launch::async, [material, grid] {
-            return Footprint(material->Shape(), grid, material->Growth());
-        }));
+        footprints.push_back(
+            StartAside([material, grid] { return Footprint(material->Shape(), grid, material->Growth()); }));
     for (std::size_t at = 0; at < footprints.size(); ++at) {
         const VehicleMaterial* material = vehicle.Materials()[at];
         Part& part = parts.emplace_back(Part{material, footprints[at].get()});

@@ -1,5 +1,6 @@
 #include "workshop/environment/Yard.h"
 
+#include "engine/work/StartAside.h"
 #include "vehicles/loading/VehicleDownloader.h"
 #include "vehicles/look/ProgressController.h"
 #include "workshop/environment/YardLayout.h"
@@ -39,7 +40,7 @@ void Yard::LayOut()
     const std::size_t triangles = props->indices.size() / 3;
     std::vector<std::future<Footprint>> pieces;
     for (std::size_t piece = 0; piece < PROPS_PIECES; ++piece)
-        pieces.push_back(std::async(std::launch::async, [props, grid, piece, triangles] {
+        pieces.push_back(StartAside([props, grid, piece, triangles] {
             return Footprint(*props, grid, {}, triangles * piece / PROPS_PIECES,
                              triangles * (piece + 1) / PROPS_PIECES);
         }));

@@ -53,3 +53,22 @@ TEST(MainThreadDispatcher, AnAwaitedActionHandsItsErrorToWhoeverWaits)
     EXPECT_THROW(failed.get(), std::runtime_error);
     EXPECT_TRUE(log.Lines().empty());
 }
+
+TEST(MainThreadDispatcher, ItSaysWhenWorkComesIntoAnEmptyQueueUntilItIsToldNoMore)
+{
+    MainThreadDispatcher dispatcher;
+    int calls = 0;
+    dispatcher.SetOnWork([&] { ++calls; });
+    dispatcher.Enqueue([] {});
+    dispatcher.Enqueue([] {});
+    EXPECT_EQ(calls, 1);
+
+    dispatcher.RunQueued();
+    dispatcher.Enqueue([] {});
+    EXPECT_EQ(calls, 2);
+
+    dispatcher.RunQueued();
+    dispatcher.SetOnWork({});
+    dispatcher.Enqueue([] {});
+    EXPECT_EQ(calls, 2);
+}
