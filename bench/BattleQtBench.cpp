@@ -1,9 +1,9 @@
 #include "Budget.h"
 #include "LiveGame.h"
 #include "campaign/field/UIBattle.h"
+#include "campaign/root/CampaignController.h"
 #include "engine/files/Files.h"
 #include "unit/campaign/CampaignFixture.h"
-#include "workshop/screen/MainUI.h"
 
 #include <QProcess>
 
@@ -95,19 +95,26 @@ double AnchorFrame(std::size_t frames)
 void MeasureFrames(benchmark::State& state, bool withRendering)
 {
     LiveGame live;
-    Engine& engine = live.game->engine;
     Player& player = *live.player;
+    // The campaign's own screen, its bars and buttons around the field, shows the crowded battle in place of
+    // its level. That level goes on as it would, unseen.
+    player.Tap(player.Find("OpenCampaign"));
+    const auto isLevelShown = [] {
+        return CampaignController::Instance() && CampaignController::Instance()->isLevelShown;
+    };
+    for (int frame = 0; frame < 600 && !isLevelShown(); ++frame)
+        player.RunFrame();
+    if (!isLevelShown())
+        return state.SkipWithError("The campaign did not open its level.");
+    // Past the level's opening banner, to the battle as it is played.
+    player.Wait(5s);
     Crowd crowd("9AH");
     crowd.Muster();
-    QQmlComponent view(&engine.qml);
-    view.setData("import Marrowfield.Campaign\nUIBattleView {}", QUrl("qrc:/bench.qml"));
-    Scene::Instantiate<UIBattle>(&view, &engine.stage.Root()).Show(&*crowd.level);
-    // As opening the campaign does: the workshop is not drawn beneath a battle.
-    MainUI::Instance()->Close();
+    CampaignController::Instance()->battleView->Show(&*crowd.level);
     player.Screenshot();
 
     // Our painting ends with the synchronisation. What follows is the renderer's work.
-    QQuickWindow& window = engine.stage.Window();
+    QQuickWindow& window = live.game->engine.stage.Window();
     Stopwatch::time_point painted;
     QObject::connect(&window, &QQuickWindow::afterSynchronizing, [&] { painted = Stopwatch::now(); });
 
