@@ -11,7 +11,7 @@
 
 // A few threads for work done beside the main thread, as many as the machine runs at once beside it, so that
 // a burst of such work waits its turn rather than crowding out the main thread. Work still waiting when they
-// end is dropped.
+// are told to end is done first.
 class SideThreads {
 public:
     // Those that the whole program shares.

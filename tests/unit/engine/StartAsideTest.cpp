@@ -47,3 +47,14 @@ TEST(StartAside, AnErrorComesWithTheResult)
     std::future<int> result = StartAside([]() -> int { throw std::runtime_error("No picture."); }, threads);
     EXPECT_THROW(result.get(), std::runtime_error);
 }
+
+TEST(StartAside, WorkStillWaitingWhenTheThreadsEndIsDoneFirst)
+{
+    std::future<int> waiting;
+    {
+        SideThreads threads(1);
+        StartAside([] { std::this_thread::sleep_for(std::chrono::milliseconds(20)); }, threads);
+        waiting = StartAside([] { return 7; }, threads);
+    }
+    EXPECT_EQ(waiting.get(), 7);
+}
