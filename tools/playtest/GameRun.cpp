@@ -134,7 +134,8 @@ void GameRun::Expect(ScriptLine& line)
         ExpectText(line, QGuiApplication::clipboard()->text().toStdString());
     } else if (line.Take("hidden")) {
         // A misspelt name must not pass for hidden.
-        if (!ControlFinder::NamesAbsentComponent(game.engine.stage.Root(), path))
+        QQuickItem& root = game.engine.stage.Root();
+        if (!ControlFinder::NamesAbsentComponent(root, path) && !ControlFinder::LeadsIntoUnmadeRows(root, path))
             check(!ControlFinder::IsShown(player.Find(path)), "it is shown");
     } else if (line.Take("shown")) {
         check(ControlFinder::IsShown(player.Find(path)), "it is hidden");

@@ -1,3 +1,4 @@
+#include "playtest/ControlFinder.h"
 #include "support/SceneTest.h"
 
 #include <string>
@@ -107,6 +108,35 @@ TEST_F(Windows, TheCardGivesWayToAnyWindowAndComesBackAfterIt)
     EXPECT_EQ(ShownAfterClosing("survey"), "card");
     Open("card", false);
     EXPECT_EQ(Shown(), "");
+}
+
+// A window's rows are made when it is first shown, and kept when it closes.
+TEST_F(SceneTest, AWindowMakesItsRowsWhenFirstShown)
+{
+    QQuickItem& root = Load(R"(Item {
+        anchors.fill: parent
+        property bool open
+        Dialog {
+            objectName: "window"
+            open: parent.open
+            Deferred { sourceComponent: Rectangle { objectName: "row"; implicitHeight: 50 } }
+        }
+    })");
+    EXPECT_EQ(ControlFinder::Find(root, "window/row"), nullptr);
+    EXPECT_TRUE(ControlFinder::LeadsIntoUnmadeRows(root, "window/row"));
+
+    root.setProperty("open", true);
+    player.RunFrame();
+    const QQuickItem* row = ControlFinder::Find(root, "window/row");
+    ASSERT_NE(row, nullptr);
+    EXPECT_TRUE(ControlFinder::IsShown(*row));
+    EXPECT_EQ(row->height(), 50);
+    EXPECT_FALSE(ControlFinder::LeadsIntoUnmadeRows(root, "window/misspelt"));
+
+    root.setProperty("open", false);
+    player.RunFrame();
+    EXPECT_EQ(ControlFinder::Find(root, "window/row"), row);
+    EXPECT_FALSE(ControlFinder::IsShown(*row));
 }
 
 } // namespace
