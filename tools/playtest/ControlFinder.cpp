@@ -82,7 +82,8 @@ bool HoldsUnmadeRows(const QQuickItem& item)
     const QVariant made = item.property("item");
     if (item.property("sourceComponent").isValid() && made.isValid() && !made.value<QQuickItem*>())
         return true;
-    return std::ranges::any_of(item.childItems(), [](const QQuickItem* child) { return HoldsUnmadeRows(*child); });
+    return std::ranges::any_of(item.childItems(),
+                               [](const QQuickItem* child) { return HoldsUnmadeRows(*child); });
 }
 
 } // namespace

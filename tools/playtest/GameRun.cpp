@@ -135,7 +135,8 @@ void GameRun::Expect(ScriptLine& line)
     } else if (line.Take("hidden")) {
         // A misspelt name must not pass for hidden.
         QQuickItem& root = game.engine.stage.Root();
-        if (!ControlFinder::NamesAbsentComponent(root, path) && !ControlFinder::LeadsIntoUnmadeRows(root, path))
+        if (!ControlFinder::NamesAbsentComponent(root, path) &&
+            !ControlFinder::LeadsIntoUnmadeRows(root, path))
             check(!ControlFinder::IsShown(player.Find(path)), "it is shown");
     } else if (line.Take("shown")) {
         check(ControlFinder::IsShown(player.Find(path)), "it is hidden");
