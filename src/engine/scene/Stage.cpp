@@ -2,6 +2,7 @@
 
 #include "engine/Engine.h"
 #include "engine/files/Files.h"
+#include "engine/scene/Scene.h"
 
 #include <QQmlEngine>
 #include <QQuickItem>
@@ -48,6 +49,11 @@ void Stage::Fit()
     height = root->height();
     isLandscape = pixels.width() > pixels.height();
     pixelsPerUnit = scale * window.devicePixelRatio();
+}
+
+QQuickItem* Stage::Make(QQmlComponent* prefab, QQuickItem* parent)
+{
+    return &Scene::Instantiate(prefab, parent);
 }
 
 QUrl Stage::PictureUrl(const QString& picture)

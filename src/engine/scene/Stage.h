@@ -7,6 +7,7 @@
 #include <QtQml/qqmlregistration.h>
 
 class QJSEngine;
+class QQmlComponent;
 class QQmlEngine;
 
 // Lets the windows' queue know which of their openings the player's input made.
@@ -39,6 +40,9 @@ public:
     // The item that scenes are placed in.
     QQuickItem& Root() { return *root; }
 
+    // Makes a template below the parent, as the scene does: its components have had OnCreate and OnEnable on
+    // return, so that what they show is ready for the frame that first draws them.
+    Q_INVOKABLE static QQuickItem* Make(QQmlComponent* prefab, QQuickItem* parent);
     // Where a Picture is loaded from.
     Q_INVOKABLE static QUrl PictureUrl(const QString& picture);
     // A text with "<color=#RRGGBB>", "<color=green>" or "<color=orange>" tags, in the form that a label

@@ -119,13 +119,20 @@ TEST_F(SceneTest, AWindowMakesItsRowsWhenFirstShown)
         Dialog {
             objectName: "window"
             open: parent.open
-            Deferred { sourceComponent: Rectangle { objectName: "row"; implicitHeight: 50 } }
+            Deferred {
+                sourceComponent: Column {
+                    Rectangle { objectName: "row"; implicitHeight: 50 }
+                    UITabButtonView { text: "a" }
+                }
+            }
         }
     })");
     EXPECT_EQ(ControlFinder::Find(root, "window/row"), nullptr);
     EXPECT_TRUE(ControlFinder::LeadsIntoUnmadeRows(root, "window/row"));
 
+    // Opened in a frame, as a component would open it: what the rows' components show is ready to be drawn.
     root.setProperty("open", true);
+    EXPECT_TRUE(static_cast<Component&>(player.Find("window/UITabButton")).IsActive());
     player.RunFrame();
     const QQuickItem* row = ControlFinder::Find(root, "window/row");
     ASSERT_NE(row, nullptr);
