@@ -29,16 +29,23 @@ UIBlitz {
         closeName: "CloseBlitzWindow"
         onCloseClicked: blitz.CloseBlitzWindow()
 
-        Prizes { hasTimeWarp: intro.hasTimeWarp }
-        Paragraph { Layout.fillWidth: true; text: intro.text }
-        Button {
-            objectName: "startButton"
+        Deferred {
             Layout.fillWidth: true
-            text: "Start"
-            color: Theme.green
-            onClicked: {
-                blitz.CloseBlitzWindow()
-                tapWindow.visible = true
+            sourceComponent: ColumnLayout {
+                spacing: Theme.gapLarge
+
+                Prizes { hasTimeWarp: intro.hasTimeWarp }
+                Paragraph { Layout.fillWidth: true; text: intro.text }
+                Button {
+                    objectName: "startButton"
+                    Layout.fillWidth: true
+                    text: "Start"
+                    color: Theme.green
+                    onClicked: {
+                        blitz.CloseBlitzWindow()
+                        tapWindow.visible = true
+                    }
+                }
             }
         }
     }
@@ -82,20 +89,33 @@ UIBlitz {
             title: "You win!"
             icon: "trophy"
 
-            Prizes { hasTimeWarp: winWindow.grantSecondPrize }
-            Paragraph {
-                objectName: "firstPrizeOnlyMessage"
+            Deferred {
                 Layout.fillWidth: true
-                visible: !winWindow.grantSecondPrize
-                text: tapWindow.taps + " taps! A free boost is yours."
+                sourceComponent: ColumnLayout {
+                    spacing: Theme.gapLarge
+
+                    Prizes { hasTimeWarp: winWindow.grantSecondPrize }
+                    Paragraph {
+                        objectName: "firstPrizeOnlyMessage"
+                        Layout.fillWidth: true
+                        visible: !winWindow.grantSecondPrize
+                        text: tapWindow.taps + " taps! A free boost is yours."
+                    }
+                    Paragraph {
+                        objectName: "bothPrizesMessage"
+                        Layout.fillWidth: true
+                        visible: winWindow.grantSecondPrize
+                        text: tapWindow.taps + " taps, a new record! A free boost and a time warp are yours."
+                    }
+                    Button {
+                        objectName: "Close"
+                        Layout.fillWidth: true
+                        text: "Collect"
+                        color: Theme.green
+                        onClicked: winWindow.Close()
+                    }
+                }
             }
-            Paragraph {
-                objectName: "bothPrizesMessage"
-                Layout.fillWidth: true
-                visible: winWindow.grantSecondPrize
-                text: tapWindow.taps + " taps, a new record! A free boost and a time warp are yours."
-            }
-            Button { objectName: "Close"; Layout.fillWidth: true; text: "Collect"; color: Theme.green; onClicked: winWindow.Close() }
         }
     }
     Item {
@@ -110,9 +130,25 @@ UIBlitz {
             title: "Not this time"
             icon: "blitz"
 
-            Icon { Layout.alignment: Qt.AlignHCenter; name: "mechanic"; size: 110 }
-            Paragraph { Layout.fillWidth: true; text: tapWindow.taps + " of " + blitz.tapsToWin + " taps. Try again in ten minutes." }
-            Button { objectName: "Close"; Layout.fillWidth: true; text: "Close"; color: Theme.steel; onClicked: loseWindow.visible = false }
+            Deferred {
+                Layout.fillWidth: true
+                sourceComponent: ColumnLayout {
+                    spacing: Theme.gapLarge
+
+                    Icon { Layout.alignment: Qt.AlignHCenter; name: "mechanic"; size: 110 }
+                    Paragraph {
+                        Layout.fillWidth: true
+                        text: tapWindow.taps + " of " + blitz.tapsToWin + " taps. Try again in ten minutes."
+                    }
+                    Button {
+                        objectName: "Close"
+                        Layout.fillWidth: true
+                        text: "Close"
+                        color: Theme.steel
+                        onClicked: loseWindow.visible = false
+                    }
+                }
+            }
         }
     }
     RewardNotice { id: rewardAnimation; objectName: "rewardAnimation"; icon: "boost-x2"; text: "Free boost" }

@@ -34,21 +34,24 @@ UIVehicleCategory {
         spacing: Theme.gap - 2
     }
 
-    Panel {
-        objectName: "notEnoughCoinsNotification"
+    // Made at the first purchase that fails.
+    Deferred {
         anchors { horizontalCenter: parent.horizontalCenter; top: cards.top; topMargin: 28 }
         width: 330
         height: 64
         visible: notice.running
-        color: Theme.red
-        border { width: 2; color: Theme.text }
+        sourceComponent: Panel {
+            objectName: "notEnoughCoinsNotification"
+            color: Theme.red
+            border { width: 2; color: Theme.text }
 
-        Column {
-            anchors.centerIn: parent
+            Column {
+                anchors.centerIn: parent
 
-            IconLabel { anchors.horizontalCenter: parent.horizontalCenter; icon: "coins"; text: "Not enough coins" }
-            Label { text: "Win battles in the campaign to earn more."; font.pixelSize: Theme.textSmall }
+                IconLabel { anchors.horizontalCenter: parent.horizontalCenter; icon: "coins"; text: "Not enough coins" }
+                Label { text: "Win battles in the campaign to earn more."; font.pixelSize: Theme.textSmall }
+            }
         }
-        Timer { id: notice; interval: 2000 }
     }
+    Timer { id: notice; interval: 2000 }
 }

@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Layouts
 import Marrowfield.Engine
@@ -7,30 +8,44 @@ import Marrowfield.Workshop
 Dialog {
     id: step
 
-    property alias text: bubble.text
-    property alias noName: no.objectName
-    property alias noText: no.text
-    property alias yesName: yes.objectName
-    property alias yesText: yes.text
+    property string text
+    property string noName
+    property string noText
+    property string yesName
+    property string yesText
 
     signal declined
     signal agreed
 
     objectName: "flowSteps"
 
-    SpeechBubble { id: bubble; Layout.fillWidth: true }
-    RowLayout {
-        spacing: Theme.gap
+    Deferred {
+        Layout.fillWidth: true
+        sourceComponent: ColumnLayout {
+            spacing: Theme.gapLarge
 
-        Button { id: no; Layout.fillWidth: true; Layout.preferredWidth: 1; color: Theme.steel; onClicked: step.declined() }
-        Button {
-            id: yes
+            SpeechBubble { Layout.fillWidth: true; text: step.text }
+            RowLayout {
+                spacing: Theme.gap
 
-            Layout.fillWidth: true
-            Layout.preferredWidth: 1
-            icon: step.icon
-            color: Theme.green
-            onClicked: step.agreed()
+                Button {
+                    objectName: step.noName
+                    Layout.fillWidth: true
+                    Layout.preferredWidth: 1
+                    text: step.noText
+                    color: Theme.steel
+                    onClicked: step.declined()
+                }
+                Button {
+                    objectName: step.yesName
+                    Layout.fillWidth: true
+                    Layout.preferredWidth: 1
+                    text: step.yesText
+                    icon: step.icon
+                    color: Theme.green
+                    onClicked: step.agreed()
+                }
+            }
         }
     }
 }

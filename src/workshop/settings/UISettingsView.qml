@@ -43,13 +43,18 @@ UISettings {
         closeName: "Close"
         onCloseClicked: window.Close()
 
-        RowLayout {
-            spacing: Theme.gap
+        // Only the switches wait to be shown: the rows below come from outside, and some must be there from
+        // the start.
+        Deferred {
+            Layout.fillWidth: true
+            sourceComponent: RowLayout {
+                spacing: Theme.gap
 
-            AudioSwitch { channel: "Music"; isOn: true; visible: window.isMusicOn; onClicked: window.SetMusicOn(false) }
-            AudioSwitch { channel: "Music"; isOn: false; visible: !window.isMusicOn; onClicked: window.SetMusicOn(true) }
-            AudioSwitch { channel: "Sound"; isOn: true; visible: window.isSoundOn; onClicked: window.SetSoundOn(false) }
-            AudioSwitch { channel: "Sound"; isOn: false; visible: !window.isSoundOn; onClicked: window.SetSoundOn(true) }
+                AudioSwitch { channel: "Music"; isOn: true; visible: window.isMusicOn; onClicked: window.SetMusicOn(false) }
+                AudioSwitch { channel: "Music"; isOn: false; visible: !window.isMusicOn; onClicked: window.SetMusicOn(true) }
+                AudioSwitch { channel: "Sound"; isOn: true; visible: window.isSoundOn; onClicked: window.SetSoundOn(false) }
+                AudioSwitch { channel: "Sound"; isOn: false; visible: !window.isSoundOn; onClicked: window.SetSoundOn(true) }
+            }
         }
         ColumnLayout { id: rows; Layout.fillWidth: true; visible: children.length > 0; spacing: Theme.gap }
         Paragraph { objectName: "versionText"; Layout.fillWidth: true; text: window.versionText; color: Theme.muted }
