@@ -4,6 +4,7 @@
 
 void UIBuyCurrencyContainer::SetCurrency(Currency& currency)
 {
+    shownCurrency = &currency;
     HideCurrencyButtons();
     const auto packs = currency.PurchaseOffers();
     auto pack = packs.begin();
@@ -19,4 +20,10 @@ void UIBuyCurrencyContainer::HideCurrencyButtons()
 {
     for (UIBuyCurrencyButton* button : findChildren<UIBuyCurrencyButton*>())
         button->setVisible(false);
+}
+
+void UIBuyCurrencyContainer::OnButtonsMade()
+{
+    if (shownCurrency)
+        SetCurrency(*shownCurrency);
 }

@@ -12,4 +12,9 @@ public:
     // Packs for which the row has no button are left out.
     void SetCurrency(Currency& currency);
     void HideCurrencyButtons();
+    // The store makes its buttons when it is first shown, after it has set the currency.
+    Q_INVOKABLE void OnButtonsMade();
+
+private:
+    Currency* shownCurrency = nullptr;
 };

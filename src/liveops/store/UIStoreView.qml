@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Layouts
 import Marrowfield.Engine
@@ -43,14 +44,17 @@ UIStore {
             Column { id: starterPackSlot; width: parent.width }
             UIDynamicOfferPanelView {}
             UIEventOfferView { id: eventBundle }
-            StoreSection {
-                icon: "crystal"
-                title: "Crystals"
+            Deferred {
+                width: parent.width
+                sourceComponent: StoreSection {
+                    icon: "crystal"
+                    title: "Crystals"
 
-                CrystalPack { store: window; icon: "crystal-pack-1"; crystals: 25 }
-                CrystalPack { store: window; icon: "crystal-pack-2"; crystals: 100 }
-                CrystalPack { store: window; icon: "crystal-pack-3"; crystals: 650 }
-                CrystalPack { store: window; icon: "crystal-pack-4"; crystals: 2500 }
+                    CrystalPack { store: window; icon: "crystal-pack-1"; crystals: 25 }
+                    CrystalPack { store: window; icon: "crystal-pack-2"; crystals: 100 }
+                    CrystalPack { store: window; icon: "crystal-pack-3"; crystals: 650 }
+                    CrystalPack { store: window; icon: "crystal-pack-4"; crystals: 2500 }
+                }
             }
             UIEventShopView { id: eventShop; objectName: "eventCurrencyContainer" }
             UIBuyCurrencyContainer {
@@ -60,14 +64,18 @@ UIStore {
                 width: parent.width
                 height: childrenRect.height
 
-                StoreSection {
-                    icon: "cash"
-                    title: "Cash"
+                Deferred {
+                    width: parent.width
+                    sourceComponent: StoreSection {
+                        icon: "cash"
+                        title: "Cash"
+                        Component.onCompleted: cashRow.OnButtonsMade()
 
-                    UIBuyCashView {}
-                    UIBuyCashView {}
-                    UIBuyCashView {}
-                    UIBuyCashView {}
+                        UIBuyCashView {}
+                        UIBuyCashView {}
+                        UIBuyCashView {}
+                        UIBuyCashView {}
+                    }
                 }
             }
             UIBuyCurrencyContainer {
@@ -77,14 +85,18 @@ UIStore {
                 width: parent.width
                 height: childrenRect.height
 
-                StoreSection {
-                    icon: "coins"
-                    title: "Coins"
+                Deferred {
+                    width: parent.width
+                    sourceComponent: StoreSection {
+                        icon: "coins"
+                        title: "Coins"
+                        Component.onCompleted: coinsRow.OnButtonsMade()
 
-                    UIBuyCoinView {}
-                    UIBuyCoinView {}
-                    UIBuyCoinView {}
-                    UIBuyCoinView {}
+                        UIBuyCoinView {}
+                        UIBuyCoinView {}
+                        UIBuyCoinView {}
+                        UIBuyCoinView {}
+                    }
                 }
             }
         }

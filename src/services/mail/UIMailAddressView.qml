@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Layouts
 import Marrowfield.Engine
@@ -46,21 +47,28 @@ UIMailAddress {
         closeName: "Close"
         onCloseClicked: window.Close()
 
-        Paragraph {
+        Deferred {
             Layout.fillWidth: true
-            text: "No mail program could be opened here. Write to us from any mail program, to this address and with "
-                  + "this subject."
-        }
-        Field { caption: "Address"; text: window.addressText; textName: "addressText" }
-        Field { caption: "Subject"; text: window.subjectText; textName: "subjectText" }
-        Button {
-            objectName: "CopyAddress"
-            Layout.alignment: Qt.AlignHCenter
-            Layout.preferredWidth: 240
-            text: window.isCopied ? "Copied" : "Copy both"
-            icon: window.isCopied ? "check" : "copy"
-            color: window.isCopied ? Theme.green : Theme.amber
-            onClicked: window.CopyAddress()
+            sourceComponent: ColumnLayout {
+                spacing: Theme.gapLarge
+
+                Paragraph {
+                    Layout.fillWidth: true
+                    text: "No mail program could be opened here. Write to us from any mail program, to this address "
+                          + "and with this subject."
+                }
+                Field { caption: "Address"; text: window.addressText; textName: "addressText" }
+                Field { caption: "Subject"; text: window.subjectText; textName: "subjectText" }
+                Button {
+                    objectName: "CopyAddress"
+                    Layout.alignment: Qt.AlignHCenter
+                    Layout.preferredWidth: 240
+                    text: window.isCopied ? "Copied" : "Copy both"
+                    icon: window.isCopied ? "check" : "copy"
+                    color: window.isCopied ? Theme.green : Theme.amber
+                    onClicked: window.CopyAddress()
+                }
+            }
         }
     }
 }

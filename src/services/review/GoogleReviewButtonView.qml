@@ -19,36 +19,43 @@ GoogleReviewButton {
         closeName: "Close"
         onCloseClicked: review.Close()
 
-        Paragraph { Layout.fillWidth: true; text: "How many stars would you give the workshop?" }
-        Row {
-            Layout.alignment: Qt.AlignHCenter
-            spacing: Theme.gap
+        Deferred {
+            Layout.fillWidth: true
+            sourceComponent: ColumnLayout {
+                spacing: Theme.gapLarge
 
-            Repeater {
-                model: 5
+                Paragraph { Layout.fillWidth: true; text: "How many stars would you give the workshop?" }
+                Row {
+                    Layout.alignment: Qt.AlignHCenter
+                    spacing: Theme.gap
 
-                Clickable {
-                    id: star
+                    Repeater {
+                        model: 5
 
-                    required property int index
+                        Clickable {
+                            id: star
 
-                    objectName: "star"
-                    width: 72
-                    height: 72
-                    onClicked: review.stars = index + 1
+                            required property int index
 
-                    Icon { anchors.fill: parent; name: "star"; opacity: star.index < review.stars ? 1 : 0.25 }
+                            objectName: "star"
+                            width: 72
+                            height: 72
+                            onClicked: review.stars = index + 1
+
+                            Icon { anchors.fill: parent; name: "star"; opacity: star.index < review.stars ? 1 : 0.25 }
+                        }
+                    }
+                }
+                Button {
+                    objectName: "submitButton"
+                    Layout.alignment: Qt.AlignHCenter
+                    Layout.preferredWidth: 180
+                    enabled: review.stars > 0
+                    text: "Done"
+                    color: Theme.green
+                    onClicked: review.Close()
                 }
             }
-        }
-        Button {
-            objectName: "submitButton"
-            Layout.alignment: Qt.AlignHCenter
-            Layout.preferredWidth: 180
-            enabled: review.stars > 0
-            text: "Done"
-            color: Theme.green
-            onClicked: review.Close()
         }
     }
 }

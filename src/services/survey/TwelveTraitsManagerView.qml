@@ -39,14 +39,24 @@ TwelveTraitsManager {
         closeName: "Close"
         onCloseClicked: survey.Close()
 
-        Paragraph { Layout.fillWidth: true; text: "What kind of commander are you? Answer a few questions and take this:" }
-        Reward {}
-        Button {
-            objectName: "OnTakeSurveyButton"
-            Layout.alignment: Qt.AlignHCenter
-            text: "Take the survey"
-            color: Theme.green
-            onClicked: survey.OnTakeSurveyButton()
+        Deferred {
+            Layout.fillWidth: true
+            sourceComponent: ColumnLayout {
+                spacing: Theme.gapLarge
+
+                Paragraph {
+                    Layout.fillWidth: true
+                    text: "What kind of commander are you? Answer a few questions and take this:"
+                }
+                Reward {}
+                Button {
+                    objectName: "OnTakeSurveyButton"
+                    Layout.alignment: Qt.AlignHCenter
+                    text: "Take the survey"
+                    color: Theme.green
+                    onClicked: survey.OnTakeSurveyButton()
+                }
+            }
         }
     }
     Dialog {
@@ -57,18 +67,29 @@ TwelveTraitsManager {
         closeName: "Close"
         onCloseClicked: survey.Close()
 
-        Paragraph { Layout.fillWidth: true; text: survey.questions[survey.question].text; font.pixelSize: Theme.textLarge }
-        Repeater {
-            model: 3
+        Deferred {
+            Layout.fillWidth: true
+            sourceComponent: ColumnLayout {
+                spacing: Theme.gapLarge
 
-            Button {
-                required property int index
+                Paragraph {
+                    Layout.fillWidth: true
+                    text: survey.questions[survey.question].text
+                    font.pixelSize: Theme.textLarge
+                }
+                Repeater {
+                    model: 3
 
-                objectName: "answer"
-                Layout.fillWidth: true
-                text: survey.questions[survey.question].answers[index]
-                color: Theme.steel
-                onClicked: survey.answer()
+                    Button {
+                        required property int index
+
+                        objectName: "answer"
+                        Layout.fillWidth: true
+                        text: survey.questions[survey.question].answers[index]
+                        color: Theme.steel
+                        onClicked: survey.answer()
+                    }
+                }
             }
         }
     }
@@ -78,15 +99,22 @@ TwelveTraitsManager {
         title: "Thank you"
         icon: "survey"
 
-        Paragraph { Layout.fillWidth: true; text: "Here is your reward for the survey." }
-        Reward {}
-        Button {
-            objectName: "OnSurveyCompletedButton"
-            Layout.alignment: Qt.AlignHCenter
-            Layout.preferredWidth: 180
-            text: "Claim"
-            color: Theme.green
-            onClicked: survey.OnSurveyCompletedButton()
+        Deferred {
+            Layout.fillWidth: true
+            sourceComponent: ColumnLayout {
+                spacing: Theme.gapLarge
+
+                Paragraph { Layout.fillWidth: true; text: "Here is your reward for the survey." }
+                Reward {}
+                Button {
+                    objectName: "OnSurveyCompletedButton"
+                    Layout.alignment: Qt.AlignHCenter
+                    Layout.preferredWidth: 180
+                    text: "Claim"
+                    color: Theme.green
+                    onClicked: survey.OnSurveyCompletedButton()
+                }
+            }
         }
     }
 }

@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Layouts
 import Marrowfield.Engine
@@ -16,25 +17,32 @@ UITimeWarpReceiveWindow {
         icon: "time-warp"
         frameWidth: 440
 
-        Paragraph { objectName: "timeWarpText"; Layout.fillWidth: true; text: window.timeWarpText }
-        Panel {
+        Deferred {
             Layout.fillWidth: true
-            implicitHeight: 108
-            sunken: true
+            sourceComponent: ColumnLayout {
+                spacing: Theme.gapLarge
 
-            TimeWarpEarnings {
-                anchors.centerIn: parent
-                icon: window.currencyIcon
-                text: window.earningsText
-                textSize: Theme.textHuge
+                Paragraph { objectName: "timeWarpText"; Layout.fillWidth: true; text: window.timeWarpText }
+                Panel {
+                    Layout.fillWidth: true
+                    implicitHeight: 108
+                    sunken: true
+
+                    TimeWarpEarnings {
+                        anchors.centerIn: parent
+                        icon: window.currencyIcon
+                        text: window.earningsText
+                        textSize: Theme.textHuge
+                    }
+                }
+                Button {
+                    objectName: "Close"
+                    Layout.fillWidth: true
+                    text: "Collect"
+                    color: Theme.green
+                    onClicked: window.Close()
+                }
             }
-        }
-        Button {
-            objectName: "Close"
-            Layout.fillWidth: true
-            text: "Collect"
-            color: Theme.green
-            onClicked: window.Close()
         }
     }
 }

@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Layouts
 import Marrowfield.Engine
@@ -17,14 +18,31 @@ UIEventBeginWindow {
         titleName: "titleText"
         icon: "event"
 
-        EventBanner {
-            objectName: "coverArtImage"
-            implicitHeight: 226
-            visible: picture !== ""
-            picture: window.coverArtImage
+        Deferred {
+            Layout.fillWidth: true
+            sourceComponent: ColumnLayout {
+                spacing: Theme.gapLarge
+
+                EventBanner {
+                    objectName: "coverArtImage"
+                    implicitHeight: 226
+                    visible: picture !== ""
+                    picture: window.coverArtImage
+                }
+                Heading {
+                    objectName: "messageTitle"
+                    Layout.fillWidth: true
+                    text: window.messageTitle
+                    color: Theme.amber
+                }
+                Paragraph {
+                    objectName: "messageBody"
+                    Layout.fillWidth: true
+                    text: window.messageBody
+                    maximumLineCount: 10
+                }
+            }
         }
-        Heading { objectName: "messageTitle"; Layout.fillWidth: true; text: window.messageTitle; color: Theme.amber }
-        Paragraph { objectName: "messageBody"; Layout.fillWidth: true; text: window.messageBody; maximumLineCount: 10 }
         UITokenInfo {
             id: token
 
@@ -60,25 +78,32 @@ UIEventBeginWindow {
                 }
             }
         }
-        EventBanner {
-            objectName: "headerImage"
-            implicitHeight: 48
-            picture: window.headerImage
-
-            Row {
-                anchors.centerIn: parent
-                spacing: Theme.gap
-
-                Label { text: window.timeLeft > 0 ? "Ends in" : "Time is up"; outlined: true }
-                Label { objectName: "timeLimit"; text: window.timeLeftText; bold: true; outlined: true }
-            }
-        }
-        Button {
-            objectName: "startEventButton"
+        Deferred {
             Layout.fillWidth: true
-            text: "Start the event"
-            color: Theme.green
-            onClicked: window.OnStartEventButtonClick()
+            sourceComponent: ColumnLayout {
+                spacing: Theme.gapLarge
+
+                EventBanner {
+                    objectName: "headerImage"
+                    implicitHeight: 48
+                    picture: window.headerImage
+
+                    Row {
+                        anchors.centerIn: parent
+                        spacing: Theme.gap
+
+                        Label { text: window.timeLeft > 0 ? "Ends in" : "Time is up"; outlined: true }
+                        Label { objectName: "timeLimit"; text: window.timeLeftText; bold: true; outlined: true }
+                    }
+                }
+                Button {
+                    objectName: "startEventButton"
+                    Layout.fillWidth: true
+                    text: "Start the event"
+                    color: Theme.green
+                    onClicked: window.OnStartEventButtonClick()
+                }
+            }
         }
     }
 }
