@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Layouts
 import Marrowfield.Engine
@@ -10,13 +11,19 @@ UIBoostButton {
     implicitHeight: 78
     iconItem: picture
 
-    Panel {
-        objectName: "enabledRoot"
+    // Made when the window is first shown. The icon is made at once: the free boost flies to it.
+    Deferred {
         anchors.fill: parent
-        visible: button.isLit
-        border.color: button.countdown.isRunning ? Theme.amber : Theme.edge
+        sourceComponent: Item {
+            Panel {
+                objectName: "enabledRoot"
+                anchors.fill: parent
+                visible: button.isLit
+                border.color: button.countdown.isRunning ? Theme.amber : Theme.edge
+            }
+            Panel { objectName: "disabledRoot"; anchors.fill: parent; visible: !button.isLit; color: Theme.panel }
+        }
     }
-    Panel { objectName: "disabledRoot"; anchors.fill: parent; visible: !button.isLit; color: Theme.panel }
     Icon {
         id: picture
 
@@ -35,67 +42,78 @@ UIBoostButton {
             textName: "countText"
         }
     }
-    Item {
-        anchors { left: picture.right; right: action.left; margins: Theme.gapLarge; verticalCenter: parent.verticalCenter }
-        height: 52
+    Deferred {
+        anchors.fill: parent
+        sourceComponent: Item {
+            Item {
+                anchors {
+                    left: parent.left
+                    leftMargin: picture.x + picture.width + Theme.gapLarge
+                    right: action.left
+                    rightMargin: Theme.gapLarge
+                    verticalCenter: parent.verticalCenter
+                }
+                height: 52
 
-        Row {
-            visible: !button.countdown.isRunning
-            spacing: Theme.gap - 2
+                Row {
+                    visible: !button.countdown.isRunning
+                    spacing: Theme.gap - 2
 
-            Label { text: "Production"; bold: true; font.pixelSize: Theme.textLarge }
-            Label { objectName: "multiplierText"; text: button.multiplierText; color: Theme.amber; bold: true; font.pixelSize: Theme.textLarge }
-        }
-        Row {
-            anchors.bottom: parent.bottom
-            visible: !button.countdown.isRunning
-            spacing: Theme.gapSmall
+                    Label { text: "Production"; bold: true; font.pixelSize: Theme.textLarge }
+                    Label { objectName: "multiplierText"; text: button.multiplierText; color: Theme.amber; bold: true; font.pixelSize: Theme.textLarge }
+                }
+                Row {
+                    anchors.bottom: parent.bottom
+                    visible: !button.countdown.isRunning
+                    spacing: Theme.gapSmall
 
-            Label { text: "for"; color: Theme.muted }
-            Label { objectName: "durationText"; text: button.durationText; color: Theme.muted }
-        }
-        Label {
-            objectName: "timeLeftText"
-            visible: button.countdown.isRunning
-            text: button.countdown.timeLeftText
-            bold: true
-            font.pixelSize: Theme.textLarge
-        }
-        ProgressBar {
-            objectName: "timeLeftProgress"
-            anchors { left: parent.left; right: parent.right; bottom: parent.bottom; bottomMargin: Theme.gapSmall }
-            visible: button.countdown.isRunning
-            value: button.countdown.value
-            maxValue: button.countdown.maxValue
-            color: Theme.amber
-        }
-    }
-    Item {
-        id: action
+                    Label { text: "for"; color: Theme.muted }
+                    Label { objectName: "durationText"; text: button.durationText; color: Theme.muted }
+                }
+                Label {
+                    objectName: "timeLeftText"
+                    visible: button.countdown.isRunning
+                    text: button.countdown.timeLeftText
+                    bold: true
+                    font.pixelSize: Theme.textLarge
+                }
+                ProgressBar {
+                    objectName: "timeLeftProgress"
+                    anchors { left: parent.left; right: parent.right; bottom: parent.bottom; bottomMargin: Theme.gapSmall }
+                    visible: button.countdown.isRunning
+                    value: button.countdown.value
+                    maxValue: button.countdown.maxValue
+                    color: Theme.amber
+                }
+            }
+            Item {
+                id: action
 
-        anchors { right: parent.right; rightMargin: Theme.gap + 4; verticalCenter: parent.verticalCenter }
-        width: 130
-        height: Theme.buttonHeight
+                anchors { right: parent.right; rightMargin: Theme.gap + 4; verticalCenter: parent.verticalCenter }
+                width: 130
+                height: Theme.buttonHeight
 
-        Button {
-            objectName: "useButton"
-            anchors.fill: parent
-            visible: button.count !== 0
-            text: button.countdown.isRunning ? "Extend" : "Use"
-            color: Theme.green
-            sound: ""
-            onClicked: button.OnUseButtonClick()
+                Button {
+                    objectName: "useButton"
+                    anchors.fill: parent
+                    visible: button.count !== 0
+                    text: button.countdown.isRunning ? "Extend" : "Use"
+                    color: Theme.green
+                    sound: ""
+                    onClicked: button.OnUseButtonClick()
+                }
+                Button {
+                    objectName: "buyButton"
+                    anchors.fill: parent
+                    visible: button.count === 0 && button.cost !== 0
+                    icon: "crystal"
+                    text: button.cost
+                    textName: "costText"
+                    color: Theme.violet
+                    onClicked: button.OnBuyButtonClick()
+                }
+                Label { anchors.centerIn: parent; visible: button.count === 0 && button.cost === 0; text: "None held"; color: Theme.muted }
+            }
         }
-        Button {
-            objectName: "buyButton"
-            anchors.fill: parent
-            visible: button.count === 0 && button.cost !== 0
-            icon: "crystal"
-            text: button.cost
-            textName: "costText"
-            color: Theme.violet
-            onClicked: button.OnBuyButtonClick()
-        }
-        Label { anchors.centerIn: parent; visible: button.count === 0 && button.cost === 0; text: "None held"; color: Theme.muted }
     }
 }

@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Layouts
 import Marrowfield.Engine
@@ -35,36 +36,43 @@ UIPrestige {
         closeName: "ClosePrestigeWindow"
         onCloseClicked: window.ClosePrestigeWindow()
 
-        Paragraph { Layout.fillWidth: true; text: "Start again with an empty workshop, and earn faster for good." }
-        PrestigeCard {
-            kind: "Production"
-            icon: "cash"
-            title: "Workshop production"
-            current: window.currentProductionPrestigeText
-            next: window.nextProductionPrestigeText
-            rule: window.productionPrestigeGrowthRule
-        }
-        PrestigeCard {
-            kind: "Campaign"
-            icon: "coins"
-            title: "Campaign income"
-            current: window.currentCampaignPrestigeText
-            next: window.nextCampaignPrestigeText
-            rule: window.campaignPrestigeGrowthRule
-        }
-        RowLayout {
-            Layout.alignment: Qt.AlignHCenter
-
-            Label { text: "Prestiges so far:"; color: Theme.muted }
-            Label { objectName: "prestigeTimesText"; text: window.prestigeTimesText; bold: true }
-        }
-        Button {
-            objectName: "applyPrestigeButton"
+        Deferred {
             Layout.fillWidth: true
-            enabled: window.canApply
-            icon: "prestige"
-            text: enabled ? "Prestige" : "Finish a part first"
-            onClicked: window.OpenConfirmationWindow()
+            sourceComponent: ColumnLayout {
+                spacing: Theme.gapLarge
+
+                Paragraph { Layout.fillWidth: true; text: "Start again with an empty workshop, and earn faster for good." }
+                PrestigeCard {
+                    kind: "Production"
+                    icon: "cash"
+                    title: "Workshop production"
+                    current: window.currentProductionPrestigeText
+                    next: window.nextProductionPrestigeText
+                    rule: window.productionPrestigeGrowthRule
+                }
+                PrestigeCard {
+                    kind: "Campaign"
+                    icon: "coins"
+                    title: "Campaign income"
+                    current: window.currentCampaignPrestigeText
+                    next: window.nextCampaignPrestigeText
+                    rule: window.campaignPrestigeGrowthRule
+                }
+                RowLayout {
+                    Layout.alignment: Qt.AlignHCenter
+
+                    Label { text: "Prestiges so far:"; color: Theme.muted }
+                    Label { objectName: "prestigeTimesText"; text: window.prestigeTimesText; bold: true }
+                }
+                Button {
+                    objectName: "applyPrestigeButton"
+                    Layout.fillWidth: true
+                    enabled: window.canApply
+                    icon: "prestige"
+                    text: enabled ? "Prestige" : "Finish a part first"
+                    onClicked: window.OpenConfirmationWindow()
+                }
+            }
         }
     }
     Dialog {

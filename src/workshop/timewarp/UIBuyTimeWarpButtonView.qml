@@ -1,5 +1,7 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Layouts
+import Marrowfield.Engine
 import Marrowfield.Workshop
 
 UIBuyTimeWarpButton {
@@ -8,5 +10,5 @@ UIBuyTimeWarpButton {
     Layout.fillWidth: true
     implicitHeight: 230
 
-    CrystalTimeWarpCard { offer: button }
+    Deferred { anchors.fill: parent; sourceComponent: CrystalTimeWarpCard { offer: button } }
 }
