@@ -14,8 +14,8 @@ Blocker {
     // A message that must be answered goes on top at once.
     property alias blocking: turn.blocking
 
-    property alias title: heading.text
-    property alias titleName: heading.objectName
+    property string title
+    property string titleName
     property string icon
     // Giving the close button a name is what shows it.
     property string closeName
@@ -23,6 +23,7 @@ Blocker {
     property real frameWidth: Theme.dialogWidth
     property alias spacing: body.spacing
     default property alias content: body.data
+    readonly property real headerHeight: 60
 
     signal closeClicked
 
@@ -51,58 +52,67 @@ Blocker {
             color: Theme.panel
             border { width: 2; color: Theme.edge }
 
-            Rectangle {
-                id: header
+            // The header and the corners' rivets, made when the window is first shown. Its title is there from
+            // the start, for what reads it.
+            Deferred {
+                anchors.fill: parent
+                sourceComponent: Item {
+                    Rectangle {
+                        anchors { left: parent.left; right: parent.right; top: parent.top; margins: 6 }
+                        height: dialog.headerHeight
+                        radius: Theme.radius
+                        border.color: Theme.outline
+                        gradient: Gradient {
+                            GradientStop { position: 0; color: Qt.lighter(Theme.olive, 1.15) }
+                            GradientStop { position: 1; color: Qt.darker(Theme.olive, 1.25) }
+                        }
 
-                anchors { left: parent.left; right: parent.right; top: parent.top; margins: 6 }
-                height: 60
-                radius: Theme.radius
-                border.color: Theme.outline
-                gradient: Gradient {
-                    GradientStop { position: 0; color: Qt.lighter(Theme.olive, 1.15) }
-                    GradientStop { position: 1; color: Qt.darker(Theme.olive, 1.25) }
-                }
+                        Icon {
+                            anchors { left: parent.left; leftMargin: 10; verticalCenter: parent.verticalCenter }
+                            name: dialog.icon
+                            size: 44
+                        }
+                        IconButton {
+                            objectName: dialog.closeName
+                            anchors { right: parent.right; rightMargin: 6; verticalCenter: parent.verticalCenter }
+                            visible: dialog.closeName !== "" && dialog.canClose
+                            icon: "close"
+                            color: Theme.red
+                            onClicked: dialog.closeClicked()
+                        }
+                    }
+                    Repeater {
+                        model: 2
 
-                Icon {
-                    anchors { left: parent.left; leftMargin: 10; verticalCenter: parent.verticalCenter }
-                    name: dialog.icon
-                    size: 44
+                        Rectangle {
+                            required property int index
+
+                            x: index === 0 ? 8 : dialog.frameWidth - 15
+                            y: frame.height - 15
+                            width: 7
+                            height: width
+                            radius: width / 2
+                            color: Theme.edge
+                        }
+                    }
                 }
-                Heading {
-                    id: heading
-                    anchors { fill: parent; leftMargin: 62; rightMargin: 62 }
-                    style: Text.Raised
-                }
-                IconButton {
-                    objectName: dialog.closeName
-                    anchors { right: parent.right; rightMargin: 6; verticalCenter: parent.verticalCenter }
-                    visible: dialog.closeName !== "" && dialog.canClose
-                    icon: "close"
-                    color: Theme.red
-                    onClicked: dialog.closeClicked()
-                }
+            }
+            Heading {
+                x: 6 + 62
+                y: 6
+                width: parent.width - 2 * x
+                height: dialog.headerHeight
+                objectName: dialog.titleName
+                text: dialog.title
+                style: Text.Raised
             }
             ColumnLayout {
                 id: body
 
                 x: 20
-                y: header.y + header.height + Theme.gapLarge
+                y: 6 + dialog.headerHeight + Theme.gapLarge
                 width: parent.width - 2 * x
                 spacing: Theme.gapLarge
-            }
-            Repeater {
-                model: 2
-
-                Rectangle {
-                    required property int index
-
-                    x: index === 0 ? 8 : dialog.frameWidth - 15
-                    y: frame.height - 15
-                    width: 7
-                    height: width
-                    radius: width / 2
-                    color: Theme.edge
-                }
             }
         },
         ParallelAnimation {
