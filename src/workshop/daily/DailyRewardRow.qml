@@ -2,7 +2,7 @@ import QtQuick
 import Marrowfield.Engine
 import Marrowfield.Workshop
 
-// The look of a daily prize, of whatever kind.
+// The look of a daily prize, of whatever kind. It fills the place that the window keeps for it.
 Panel {
     id: row
 
@@ -13,8 +13,6 @@ Panel {
     // Announces the prize when it is granted, unless the prize has an animation of its own.
     property RewardNotice notice
 
-    implicitHeight: 68
-    width: parent.width
     color: reward.canClaim ? Theme.olive : reward.isClaimed ? Theme.sunken : Theme.raised
     border { width: reward.canClaim ? 2 : 1; color: reward.canClaim ? Theme.amber : reward.isClaimed ? Theme.outline : Theme.edge }
 

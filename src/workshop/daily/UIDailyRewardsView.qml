@@ -9,19 +9,27 @@ UIDailyRewards {
 
     required property Item openerSlot
 
+    // A prize's look, made when the window is first shown. Its height is known before, so that the list can
+    // be scrolled to the next prize as it opens.
+    component PrizeRow: Deferred {
+        width: parent.width
+        height: 68
+    }
     component BoostPrize: UIDailyRewardBoost {
         id: boost
 
         width: parent.width
         height: boostRow.height
 
-        DailyRewardRow {
+        PrizeRow {
             id: boostRow
 
-            reward: boost
-            icon: boost.boostIcon
-            text: (boost.amount === 1 ? "Boost " : boost.amount + " boosts ") + boost.multiplierText
-            notice: rewardAnimation
+            sourceComponent: DailyRewardRow {
+                reward: boost
+                icon: boost.boostIcon
+                text: (boost.amount === 1 ? "Boost " : boost.amount + " boosts ") + boost.multiplierText
+                notice: rewardAnimation
+            }
         }
     }
     component CrystalsPrize: UIDailyRewardCrystals {
@@ -30,13 +38,15 @@ UIDailyRewards {
         width: parent.width
         height: crystalsRow.height
 
-        DailyRewardRow {
+        PrizeRow {
             id: crystalsRow
 
-            reward: crystals
-            icon: crystals.amount < 20 ? "crystal-pack-1" : crystals.amount < 50 ? "crystal-pack-2" : "crystal-pack-3"
-            text: crystals.amountText
-            textName: "amountText"
+            sourceComponent: DailyRewardRow {
+                reward: crystals
+                icon: crystals.amount < 20 ? "crystal-pack-1" : crystals.amount < 50 ? "crystal-pack-2" : "crystal-pack-3"
+                text: crystals.amountText
+                textName: "amountText"
+            }
         }
     }
     component SpinPrize: UIDailyRewardSpin {
@@ -45,7 +55,11 @@ UIDailyRewards {
         width: parent.width
         height: spinsRow.height
 
-        DailyRewardRow { id: spinsRow; reward: spins; icon: "spin"; text: spins.amount + " free spins"; notice: rewardAnimation }
+        PrizeRow {
+            id: spinsRow
+
+            sourceComponent: DailyRewardRow { reward: spins; icon: "spin"; text: spins.amount + " free spins"; notice: rewardAnimation }
+        }
     }
     component WarpPrize: UIDailyRewardTimeWarp {
         id: warp
@@ -53,7 +67,11 @@ UIDailyRewards {
         width: parent.width
         height: warpRow.height
 
-        DailyRewardRow { id: warpRow; reward: warp; icon: "time-warp"; text: "Time warp " + warp.durationText }
+        PrizeRow {
+            id: warpRow
+
+            sourceComponent: DailyRewardRow { reward: warp; icon: "time-warp"; text: "Time warp " + warp.durationText }
+        }
     }
 
     anchors.fill: parent
