@@ -37,6 +37,8 @@ UITutorial {
 
     anchors.fill: parent
 
+    // A returning player sees no step: each step's hint is made when the step is first shown. The last step's
+    // hint holds the button that its step listens to, so it is there from the start.
     UITutorialStep1 {
         id: build
 
@@ -44,17 +46,26 @@ UITutorial {
         visible: false
         buildShop: tutorial.buildShop
 
-        PurchaseHint { step: build; advice: "Welcome to Marrowfield! Every tank starts with one part. Build the first." }
+        Deferred {
+            anchors.fill: parent
+            sourceComponent: PurchaseHint {
+                step: build
+                advice: "Welcome to Marrowfield! Every tank starts with one part. Build the first."
+            }
+        }
     }
     UITutorialStep2 {
         anchors.fill: parent
         visible: false
         button: tutorial.tapButton
 
-        Spotlight {
-            target: tutorial.tapButton
-            clearOf: tutorial.buildShop
-            text: "Parts earn cash by themselves. In a hurry? Tap here to earn more."
+        Deferred {
+            anchors.fill: parent
+            sourceComponent: Spotlight {
+                target: tutorial.tapButton
+                clearOf: tutorial.buildShop
+                text: "Parts earn cash by themselves. In a hurry? Tap here to earn more."
+            }
         }
     }
     UITutorialStep3 {
@@ -65,7 +76,10 @@ UITutorial {
         upgradeShop: tutorial.upgradeShop
         buildShop: tutorial.buildShop
 
-        PurchaseHint { step: upgrade; advice: "An upgraded part earns more. Upgrade the one you have built." }
+        Deferred {
+            anchors.fill: parent
+            sourceComponent: PurchaseHint { step: upgrade; advice: "An upgraded part earns more. Upgrade the one you have built." }
+        }
     }
     UITutorialStep4 {
         anchors.fill: parent
