@@ -76,16 +76,6 @@ QQuickItem* Follow(QQuickItem& from, std::span<const Step> steps)
     return firstHidden;
 }
 
-// A Deferred, or a Loader, that has not made its item.
-bool HoldsUnmadeRows(const QQuickItem& item)
-{
-    const QVariant made = item.property("item");
-    if (item.property("sourceComponent").isValid() && made.isValid() && !made.value<QQuickItem*>())
-        return true;
-    return std::ranges::any_of(item.childItems(),
-                               [](const QQuickItem* child) { return HoldsUnmadeRows(*child); });
-}
-
 } // namespace
 
 QQuickItem* Find(QQuickItem& root, std::string_view path)
@@ -99,19 +89,6 @@ bool NamesAbsentComponent(QQuickItem& root, std::string_view path)
     for (std::size_t count = 1; count <= steps.size(); ++count)
         if (!Follow(root, std::span(steps).first(count)))
             return QMetaType::fromName((steps[count - 1].name + '*').toUtf8()).isValid();
-    return false;
-}
-
-bool LeadsIntoUnmadeRows(QQuickItem& root, std::string_view path)
-{
-    const std::vector<Step> steps = StepsOf(path);
-    QQuickItem* reached = &root;
-    for (std::size_t count = 1; count <= steps.size(); ++count) {
-        QQuickItem* next = Follow(root, std::span(steps).first(count));
-        if (!next)
-            return HoldsUnmadeRows(*reached);
-        reached = next;
-    }
     return false;
 }
 

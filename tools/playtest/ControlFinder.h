@@ -15,10 +15,6 @@ QQuickItem* Find(QQuickItem& root, std::string_view path);
 // Whether the path leads through a class of component that the scene does not hold at the moment.
 bool NamesAbsentComponent(QQuickItem& root, std::string_view path);
 
-// Whether the path stops short below a place whose rows are made only when it is first shown (a window's
-// Deferred), so that what it names cannot be shown yet.
-bool LeadsIntoUnmadeRows(QQuickItem& root, std::string_view path);
-
 // A component counts as shown only while something of it is.
 bool IsShown(const QQuickItem& item);
 

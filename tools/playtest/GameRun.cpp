@@ -134,9 +134,7 @@ void GameRun::Expect(ScriptLine& line)
         ExpectText(line, QGuiApplication::clipboard()->text().toStdString());
     } else if (line.Take("hidden")) {
         // A misspelt name must not pass for hidden.
-        QQuickItem& root = game.engine.stage.Root();
-        if (!ControlFinder::NamesAbsentComponent(root, path) &&
-            !ControlFinder::LeadsIntoUnmadeRows(root, path))
+        if (!ControlFinder::NamesAbsentComponent(game.engine.stage.Root(), path))
             check(!ControlFinder::IsShown(player.Find(path)), "it is shown");
     } else if (line.Take("shown")) {
         check(ControlFinder::IsShown(player.Find(path)), "it is hidden");

@@ -128,7 +128,6 @@ TEST_F(SceneTest, AWindowMakesItsRowsWhenFirstShown)
         }
     })");
     EXPECT_EQ(ControlFinder::Find(root, "window/row"), nullptr);
-    EXPECT_TRUE(ControlFinder::LeadsIntoUnmadeRows(root, "window/row"));
 
     // Opened in a frame, as a component would open it: what the rows' components show is ready to be drawn.
     root.setProperty("open", true);
@@ -138,7 +137,6 @@ TEST_F(SceneTest, AWindowMakesItsRowsWhenFirstShown)
     ASSERT_NE(row, nullptr);
     EXPECT_TRUE(ControlFinder::IsShown(*row));
     EXPECT_EQ(row->height(), 50);
-    EXPECT_FALSE(ControlFinder::LeadsIntoUnmadeRows(root, "window/misspelt"));
 
     root.setProperty("open", false);
     player.RunFrame();
