@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import Marrowfield.Engine
 import Marrowfield.Workshop
@@ -5,21 +6,26 @@ import Marrowfield.Workshop
 UIWatchAdButton {
     id: watchAd
 
-    property alias text: button.text
-    property alias caption: button.caption
-    property alias textSize: button.textSize
+    property string text: "Free"
+    property string caption
+    property int textSize: Theme.textLarge
 
-    implicitWidth: button.implicitWidth
-    implicitHeight: button.implicitHeight
+    implicitWidth: key.implicitWidth
+    implicitHeight: key.implicitHeight
 
-    Button {
-        id: button
+    // Most of these wait hidden beside a price that is paid in money, so the key is made when first shown.
+    Deferred {
+        id: key
 
-        objectName: "button"
         anchors.fill: parent
-        text: "Free"
-        icon: "watch-ad"
-        color: Theme.blue
-        onClicked: watchAd.OnButtonClick()
+        sourceComponent: Button {
+            objectName: "button"
+            text: watchAd.text
+            caption: watchAd.caption
+            textSize: watchAd.textSize
+            icon: "watch-ad"
+            color: Theme.blue
+            onClicked: watchAd.OnButtonClick()
+        }
     }
 }
