@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import Marrowfield.Engine
 import Marrowfield.Workshop
@@ -47,21 +48,26 @@ UIBuildItem {
 
                 Behavior on value { enabled: item.visible; NumberAnimation { duration: Theme.smooth } }
             }
-            RichLabel {
-                objectName: "itemRequirementsText"
-                anchors { fill: parent; leftMargin: row.detailsX; topMargin: 30; rightMargin: 60; bottomMargin: 4 }
+            // What a locked part waits for. Most rows are open or built, so it is made when first shown.
+            Deferred {
+                anchors.fill: parent
                 visible: !item.itemRequirementsMet
-                markup: item.itemRequirementsText
-                color: Theme.canvas
-                wrapMode: Text.Wrap
-                fontSizeMode: Text.Fit
-                font.pixelSize: Theme.textSmall + 1
-            }
-            Icon {
-                anchors { right: parent.right; rightMargin: Theme.gapLarge; verticalCenter: parent.verticalCenter }
-                visible: !item.itemRequirementsMet
-                name: "lock"
-                opacity: 0.6
+                sourceComponent: Item {
+                    RichLabel {
+                        objectName: "itemRequirementsText"
+                        anchors { fill: parent; leftMargin: row.detailsX; topMargin: 30; rightMargin: 60; bottomMargin: 4 }
+                        markup: item.itemRequirementsText
+                        color: Theme.canvas
+                        wrapMode: Text.Wrap
+                        fontSizeMode: Text.Fit
+                        font.pixelSize: Theme.textSmall + 1
+                    }
+                    Icon {
+                        anchors { right: parent.right; rightMargin: Theme.gapLarge; verticalCenter: parent.verticalCenter }
+                        name: "lock"
+                        opacity: 0.6
+                    }
+                }
             }
             PriceButton {
                 id: button
@@ -85,15 +91,19 @@ UIBuildItem {
             text: Stage.StyledText(markup.replace("<color", " <color"))
             font.pixelSize: Theme.textBody - 1
         }
-        IconLabel {
-            objectName: "maxedOutRoot"
+        Deferred {
             x: row.buttonX + (row.buttonWidth - width) / 2
+            width: implicitWidth
+            height: implicitHeight
             anchors.verticalCenter: parent.verticalCenter
             visible: item.isFinished
-            icon: "maxed"
-            text: "Built"
-            color: Theme.coins
-            textSize: Theme.textTitle
+            sourceComponent: IconLabel {
+                objectName: "maxedOutRoot"
+                icon: "maxed"
+                text: "Built"
+                color: Theme.coins
+                textSize: Theme.textTitle
+            }
         }
     }
 }
