@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import Marrowfield.Engine
 
@@ -6,9 +7,9 @@ import Marrowfield.Engine
 Clickable {
     id: button
 
-    property alias text: label.text
+    property string text
     // The name under which a playtest finds the label, where the component has a field for it.
-    property alias textName: label.objectName
+    property string textName
     property int textSize: Theme.textLarge
     property string icon
     property real iconSize: Math.round(textSize * 1.3)
@@ -24,8 +25,20 @@ Clickable {
                                                                                                            : Theme.text
     readonly property int depth: 5
 
-    implicitWidth: Math.max(Theme.touchSize, fullWidth.advanceWidth + (icon ? iconSize + row.spacing : 0) + 32)
+    readonly property int spacing: Theme.gapSmall + 1
+
+    implicitWidth: Math.max(Theme.touchSize, fullWidth.advanceWidth + (icon ? iconSize + spacing : 0) + 32)
     implicitHeight: Theme.buttonHeight + (caption ? 8 : 0)
+
+    // The width of the text on one line, in the label's font.
+    TextMetrics {
+        id: fullWidth
+
+        font.family: Theme.bodyFont
+        font.pixelSize: button.textSize
+        font.bold: true
+        text: button.text
+    }
 
     data: [
         Rectangle {
@@ -47,42 +60,46 @@ Clickable {
                 GradientStop { position: 1; color: Qt.darker(button.faceColor, 1.1) }
             }
 
-            Label {
-                anchors { horizontalCenter: parent.horizontalCenter; bottom: row.top; bottomMargin: -2 }
-                width: parent.width - Theme.gap
-                visible: text !== ""
-                text: button.caption
-                color: button.textColor
-                bold: true
-                font.pixelSize: Theme.textSmall - 1
-                font.capitalization: Font.AllUppercase
-                horizontalAlignment: Text.AlignHCenter
-            }
-            Row {
-                id: row
+            // What the face says. Many keys wait in windows that never open, so it is made when first shown.
+            Deferred {
+                anchors.fill: parent
+                sourceComponent: Item {
+                    Label {
+                        anchors { horizontalCenter: parent.horizontalCenter; bottom: row.top; bottomMargin: -2 }
+                        width: parent.width - Theme.gap
+                        visible: text !== ""
+                        text: button.caption
+                        color: button.textColor
+                        bold: true
+                        font.pixelSize: Theme.textSmall - 1
+                        font.capitalization: Font.AllUppercase
+                        horizontalAlignment: Text.AlignHCenter
+                    }
+                    Row {
+                        id: row
 
-                anchors { centerIn: parent; verticalCenterOffset: button.caption ? 8 : 0 }
-                spacing: Theme.gapSmall + 1
+                        anchors { centerIn: parent; verticalCenterOffset: button.caption ? 8 : 0 }
+                        spacing: button.spacing
 
-                Icon {
-                    anchors.verticalCenter: parent.verticalCenter
-                    visible: name !== ""
-                    name: button.icon
-                    size: button.iconSize
-                    opacity: button.enabled ? 1 : 0.55
-                }
-                Label {
-                    id: label
-
-                    anchors.verticalCenter: parent.verticalCenter
-                    width: Math.min(fullWidth.advanceWidth + 1,
-                                    face.width - 12 - (button.icon ? button.iconSize + row.spacing : 0))
-                    visible: text !== ""
-                    color: button.textColor
-                    bold: true
-                    font.pixelSize: button.textSize
-
-                    TextMetrics { id: fullWidth; font: label.font; text: label.text }
+                        Icon {
+                            anchors.verticalCenter: parent.verticalCenter
+                            visible: name !== ""
+                            name: button.icon
+                            size: button.iconSize
+                            opacity: button.enabled ? 1 : 0.55
+                        }
+                        Label {
+                            objectName: button.textName
+                            anchors.verticalCenter: parent.verticalCenter
+                            width: Math.min(fullWidth.advanceWidth + 1,
+                                            face.width - 12 - (button.icon ? button.iconSize + row.spacing : 0))
+                            visible: text !== ""
+                            text: button.text
+                            color: button.textColor
+                            bold: true
+                            font.pixelSize: button.textSize
+                        }
+                    }
                 }
             }
         }
