@@ -24,7 +24,7 @@ Clickable {
     readonly property color textColor: !enabled ? Theme.muted : color.hslLightness > 0.5 && color.b < 0.7 ? Theme.ink
                                                                                                            : Theme.text
     readonly property int depth: 5
-
+    // Between the icon and the text.
     readonly property int spacing: Theme.gapSmall + 1
 
     implicitWidth: Math.max(Theme.touchSize, fullWidth.advanceWidth + (icon ? iconSize + spacing : 0) + 32)
