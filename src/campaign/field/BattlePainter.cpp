@@ -21,7 +21,9 @@ constexpr QRgb TEAM_HEALTH = 0xff6fc043;
 constexpr QRgb LOW_HEALTH = 0xfff0a92e;
 constexpr QRgb ENEMY_HEALTH = 0xffdd4b35;
 constexpr QRgb RELOAD = 0xffbfe3f5;
-constexpr SpriteCanvas::Lettering HEALTH_TEXT{0xffffffff, 18};
+// Large enough to be read on a phone at the layout's size.
+constexpr SpriteCanvas::Lettering HEALTH_TEXT{0xffffffff, 24};
+constexpr float HEALTH_BAR_HEIGHT = 15;
 
 } // namespace
 
@@ -158,8 +160,8 @@ void BattlePainter::PaintGauges(const CampaignEnemyVehicle& enemy)
     if (enemy.IsDead() || OpacityOf(enemy) < 1)
         return;
     const bool isBoss = enemy.Prefab().enemyType == EnemyType::BOSS;
-    const float width = isBoss ? 120 : 52;
-    Vec2 center = enemy.Position() - Vec2{0, enemy.Bounds().size.y / 2 + 9};
+    const float width = isBoss ? 120 : 58;
+    Vec2 center = enemy.Position() - Vec2{0, enemy.Bounds().size.y / 2 + 10};
     // One that is coming into view shows its health at once.
     center.y = std::max(center.y, Field::VIEW_TOP + Field::GAUGE_ROOM / 2);
     PaintHealth(enemy, center, width, ENEMY_HEALTH);
@@ -175,7 +177,8 @@ void BattlePainter::PaintGauges(const CampaignPlayerVehicle& vehicle)
     const Vec2 center = vehicle.Position() + Vec2{0, 34};
     const bool isLow = vehicle.ShownHealth() * 3 < vehicle.MaxHealth();
     if (!vehicle.Guns().empty())
-        PaintBar({center + Vec2{0, 8}, {WIDTH, 5}}, vehicle.Guns().front().ReloadProgress(), RELOAD);
+        PaintBar({center + Vec2{0, HEALTH_BAR_HEIGHT / 2 + 2}, {WIDTH, 5}},
+                 vehicle.Guns().front().ReloadProgress(), RELOAD);
     PaintHealth(vehicle, center, WIDTH, isLow ? LOW_HEALTH : TEAM_HEALTH);
     if (vehicle.IsLevelUpIndicatorShown()) {
         const auto bob = static_cast<float>(3 * std::sin(level.Time() * 5));
@@ -186,7 +189,8 @@ void BattlePainter::PaintGauges(const CampaignPlayerVehicle& vehicle)
 void BattlePainter::PaintHealth(const CampaignVehicle& vehicle, Vec2 center, float width, QRgb color)
 {
     const BigNumber& health = vehicle.ShownHealth();
-    PaintBar({center, {width, 12}}, BigNumber::Ratio(health, std::max(health, vehicle.MaxHealth())), color);
+    PaintBar({center, {width, HEALTH_BAR_HEIGHT}},
+             BigNumber::Ratio(health, std::max(health, vehicle.MaxHealth())), color);
     canvas.Write(MathUtils::PrefixBigNumber(health), HEALTH_TEXT, {center});
 }
 
