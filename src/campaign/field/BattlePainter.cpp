@@ -22,7 +22,7 @@ constexpr QRgb LOW_HEALTH = 0xfff0a92e;
 constexpr QRgb ENEMY_HEALTH = 0xffdd4b35;
 constexpr QRgb RELOAD = 0xffbfe3f5;
 // Large enough to be read on a phone at the layout's size.
-constexpr SpriteCanvas::Lettering HEALTH_TEXT{0xffffffff, 24};
+constexpr SpriteCanvas::Lettering HEALTH_TEXT{0xffffffff, 22};
 constexpr float HEALTH_BAR_HEIGHT = 15;
 
 } // namespace
@@ -160,7 +160,7 @@ void BattlePainter::PaintGauges(const CampaignEnemyVehicle& enemy)
     if (enemy.IsDead() || OpacityOf(enemy) < 1)
         return;
     const bool isBoss = enemy.Prefab().enemyType == EnemyType::BOSS;
-    const float width = isBoss ? 120 : 58;
+    const float width = isBoss ? 120 : 64;
     Vec2 center = enemy.Position() - Vec2{0, enemy.Bounds().size.y / 2 + 10};
     // One that is coming into view shows its health at once.
     center.y = std::max(center.y, Field::VIEW_TOP + Field::GAUGE_ROOM / 2);
