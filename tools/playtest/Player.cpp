@@ -138,7 +138,8 @@ QQuickItem& Player::Find(std::string_view path)
 {
     QQuickItem* control = TryFind(path);
     if (!control)
-        throw std::runtime_error(fmt::format("there is no control {}", path));
+        throw std::runtime_error(
+            fmt::format("there is no control {} (rows of a window are made when it is first shown)", path));
     return *control;
 }
 
