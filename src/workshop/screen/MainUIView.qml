@@ -120,6 +120,7 @@ MainUI {
             buildShop: panel.buildShop
             upgradeShop: panel.upgradeShop
             tapButton: tapButton._generateButton
+            tapArea: tapButton
             productionDisplay: topBar.productionDisplay
         }
 

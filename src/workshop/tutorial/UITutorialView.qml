@@ -10,6 +10,8 @@ UITutorial {
     required property UIBuildShop buildShop
     required property UIUpgradeShop upgradeShop
     required property Clickable tapButton
+    // The tap button with the plate under it that says what a tap earns.
+    required property Item tapArea
     required property Item productionDisplay
 
     // Points at a shop's button. While that cannot be pressed, it points at the tap button and offers a way on.
@@ -21,7 +23,7 @@ UITutorial {
         readonly property bool isForSale: step.button !== null && step.button.visible
         readonly property bool canBuy: isForSale && step.button.enabled
 
-        target: canBuy ? step.button : isForSale ? tutorial.tapButton : null
+        target: canBuy ? step.button : isForSale ? tutorial.tapArea : null
         clearOf: tutorial.buildShop
         text: canBuy || !isForSale ? advice : "We are short of cash for the next job. Tap here to earn some."
 
@@ -62,7 +64,7 @@ UITutorial {
         Deferred {
             anchors.fill: parent
             sourceComponent: Spotlight {
-                target: tutorial.tapButton
+                target: tutorial.tapArea
                 clearOf: tutorial.buildShop
                 text: "Parts earn cash by themselves. In a hurry? Tap here to earn more."
             }
