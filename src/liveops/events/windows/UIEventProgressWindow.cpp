@@ -8,19 +8,31 @@ void UIEventProgressWindow::Init(EventData* data)
 {
     EventWindow::Init(data);
     descriptionText = data->ProgressDescription;
+    waitingSteps = data;
+    if (isOpen)
+        MakeSteps();
+}
+
+void UIEventProgressWindow::Open()
+{
+    RequireInitialized(eventData != nullptr);
+    MakeSteps();
+    isOpen = true;
+    OnFrame();
+}
+
+// Most visits never open the window, so the steps' rows wait for its first opening.
+void UIEventProgressWindow::MakeSteps()
+{
+    EventData* data = std::exchange(waitingSteps, nullptr);
+    if (!data)
+        return;
     for (EventProgress& step : data->ProgressSteps) {
         auto& row = Scene::Instantiate<UIProgressStep>(progressStepPrefab, progressStepsRoot);
         row.Init(EventManager::Instance()->EventCurrency(), step, *data);
         Listen(row.OnOpen, &UIEventProgressWindow::Close);
         Listen(row.OnPrizeCollect, &UIEventProgressWindow::OnStepPrizeCollected);
     }
-}
-
-void UIEventProgressWindow::Open()
-{
-    RequireInitialized(eventData != nullptr);
-    isOpen = true;
-    OnFrame();
 }
 
 void UIEventProgressWindow::OnFrame()

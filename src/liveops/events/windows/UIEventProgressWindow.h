@@ -27,5 +27,9 @@ public:
 
 private:
     void OnFrame() override;
+    void MakeSteps();
     void OnStepPrizeCollected();
+
+    // The event whose steps have no rows yet.
+    EventData* waitingSteps = nullptr;
 };
