@@ -109,6 +109,7 @@ CampaignController {
             coinsDisplay: topBar.coinsDisplay
             garageButton: bottomBar.garageButton
             workshopButton: bottomBar.workshopButton
+            banner: beginBanner
         }
 
         FloatLayer { objectName: "floatLayer"; anchors.fill: parent }

@@ -8,11 +8,13 @@ import Marrowfield.Campaign
 CampaignTutorialSteps {
     id: tutorial
 
-    required property UIBattle field
+    required property UIBattleView field
     required property LevelBar levelBar
     required property Item coinsDisplay
     required property Item garageButton
     required property Item workshopButton
+    // The level's banner, which stays over the field until the last step.
+    required property Item banner
 
     readonly property var steps: [
         { target: grid, text: "This is your team. It aims and fires by itself. Drag a tank to move it to another spot." },
@@ -29,8 +31,19 @@ CampaignTutorialSteps {
     visible: shownStep > 0 && field.visible
 
     // On the field, wherever the battle shows it.
-    // Where the enemies come into sight.
-    Item { id: front; parent: tutorial.field.field; x: 60; y: tutorial.field.SightRect().y; width: 420; height: 300 }
+    // Where the enemies come into sight, below the banner that shares the top of the field.
+    Item {
+        id: front
+
+        readonly property rect sight: tutorial.field.sight
+        readonly property real bannerBottom: tutorial.banner.y + tutorial.banner.height + Theme.gapLarge
+
+        parent: tutorial.field.field
+        x: 60
+        y: sight.y + Math.max(0, (bannerBottom - tutorial.field.topInset) / tutorial.field.fit)
+        width: 420
+        height: 260
+    }
     Item {
         id: grid
 
