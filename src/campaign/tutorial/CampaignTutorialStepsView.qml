@@ -40,6 +40,7 @@ CampaignTutorialSteps {
 
         parent: tutorial.field.field
         x: 60
+        // The banner stands in the battle's parent, which shows the sight's top at topInset, scaled by fit.
         y: sight.y + Math.max(0, (bannerBottom - tutorial.field.topInset) / tutorial.field.fit)
         width: 420
         height: 260
