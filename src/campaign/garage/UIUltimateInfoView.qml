@@ -23,5 +23,14 @@ UIUltimateInfo {
         value: ultimate.damage
         valueName: "damage"
     }
-    TextAnimationContainerView { id: gain; objectName: "levelUpAnimation"; x: parent.width - 90; color: Theme.cash; textSize: Theme.textTitle }
+    // From the free middle of its own row, so that it crosses no value on its way up.
+    TextAnimationContainerView {
+        id: gain
+
+        objectName: "levelUpAnimation"
+        x: parent.width * 0.55
+        y: parent.height / 2
+        color: Theme.cash
+        textSize: Theme.textTitle
+    }
 }
