@@ -138,8 +138,9 @@ QQuickItem& Player::Find(std::string_view path)
 {
     QQuickItem* control = TryFind(path);
     if (!control)
-        throw std::runtime_error(
-            fmt::format("there is no control {} (rows of a window are made when it is first shown)", path));
+        throw std::runtime_error(fmt::format("there is no control {} (what a closed window, a hidden row or "
+                                             "a waiting key holds is made when first shown)",
+                                             path));
     return *control;
 }
 

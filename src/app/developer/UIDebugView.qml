@@ -84,8 +84,6 @@ UIDebug {
             Layout.fillWidth: true
             Layout.preferredHeight: 700
             sourceComponent: ScrollList {
-                id: tools
-
                 spacing: Theme.gapLarge
 
                 Section {

@@ -24,10 +24,9 @@ Clickable {
     readonly property color textColor: !enabled ? Theme.muted : color.hslLightness > 0.5 && color.b < 0.7 ? Theme.ink
                                                                                                            : Theme.text
     readonly property int depth: 5
-    // Between the icon and the text.
-    readonly property int spacing: Theme.gapSmall + 1
+    readonly property int iconGap: Theme.gapSmall + 1
 
-    implicitWidth: Math.max(Theme.touchSize, fullWidth.advanceWidth + (icon ? iconSize + spacing : 0) + 32)
+    implicitWidth: Math.max(Theme.touchSize, fullWidth.advanceWidth + (icon ? iconSize + iconGap : 0) + 32)
     implicitHeight: Theme.buttonHeight + (caption ? 8 : 0)
 
     // The width of the text on one line, in the label's font.
@@ -79,7 +78,7 @@ Clickable {
                         id: row
 
                         anchors { centerIn: parent; verticalCenterOffset: button.caption ? 8 : 0 }
-                        spacing: button.spacing
+                        spacing: button.iconGap
 
                         Icon {
                             anchors.verticalCenter: parent.verticalCenter
@@ -92,7 +91,7 @@ Clickable {
                             objectName: button.textName
                             anchors.verticalCenter: parent.verticalCenter
                             width: Math.min(fullWidth.advanceWidth + 1,
-                                            face.width - 12 - (button.icon ? button.iconSize + row.spacing : 0))
+                                            face.width - 12 - (button.icon ? button.iconSize + button.iconGap : 0))
                             visible: text !== ""
                             text: button.text
                             color: button.textColor

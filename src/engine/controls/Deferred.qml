@@ -1,18 +1,20 @@
 import QtQuick
 import Marrowfield.Engine
 
-// What a window shows, made the first time the window is shown and kept from then on: most windows stay
-// closed, and making their rows at start would cost the start its time and memory. Give it the rows as
-// `sourceComponent: ScrollList { ... }`; they fill it, and layouts see their implicit size.
+// Items made the first time this is shown, and kept from then on: what a closed window, a hidden row or a
+// waiting key shows would otherwise cost the start its time and memory. Give it the items as
+// `sourceComponent: ColumnLayout { ... }`; they fill it, and layouts see their implicit size.
+// Not a Loader: a component bound to its file may only be made from its own context, and the scene must wake
+// the items' components before the frame that draws them.
 Item {
     id: deferred
 
     property Component sourceComponent
-    // Null until first shown.
+    // Null until first shown. This and isComplete are set by the item alone: a QtObject to keep them would
+    // cost every waiting key.
     property Item item: null
     property bool isComplete: false
 
-    // Not a Loader: a component bound to its file may only be made from its own context.
     function make(rows: Item) {
         item = rows
         item.anchors.fill = deferred
@@ -20,7 +22,7 @@ Item {
 
     implicitWidth: item !== null ? item.implicitWidth : 0
     implicitHeight: item !== null ? item.implicitHeight : 0
-    // Opened later, the rows' components are made ready at once, before the window's first frame.
+    // Shown later, the items' components are made ready at once, before the frame that draws them.
     onVisibleChanged: {
         if (visible && isComplete && item === null)
             make(Stage.Make(sourceComponent, deferred))

@@ -24,6 +24,10 @@ Blocker {
     property alias spacing: body.spacing
     default property alias content: body.data
     readonly property real headerHeight: 60
+    // Between the frame and its header.
+    readonly property real headerMargin: 6
+    // What the title leaves at either end of the header, for the icon and the close button.
+    readonly property real titleInset: 62
 
     signal closeClicked
 
@@ -58,7 +62,7 @@ Blocker {
                 anchors.fill: parent
                 sourceComponent: Item {
                     Rectangle {
-                        anchors { left: parent.left; right: parent.right; top: parent.top; margins: 6 }
+                        anchors { left: parent.left; right: parent.right; top: parent.top; margins: dialog.headerMargin }
                         height: dialog.headerHeight
                         radius: Theme.radius
                         border.color: Theme.outline
@@ -97,9 +101,10 @@ Blocker {
                     }
                 }
             }
+            // Declared after the header, so that it is drawn above it.
             Heading {
-                x: 6 + 62
-                y: 6
+                x: dialog.headerMargin + dialog.titleInset
+                y: dialog.headerMargin
                 width: parent.width - 2 * x
                 height: dialog.headerHeight
                 objectName: dialog.titleName
@@ -110,7 +115,7 @@ Blocker {
                 id: body
 
                 x: 20
-                y: 6 + dialog.headerHeight + Theme.gapLarge
+                y: dialog.headerMargin + dialog.headerHeight + Theme.gapLarge
                 width: parent.width - 2 * x
                 spacing: Theme.gapLarge
             }

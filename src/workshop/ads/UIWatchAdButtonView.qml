@@ -11,7 +11,8 @@ UIWatchAdButton {
     property int textSize: Theme.textLarge
 
     implicitWidth: key.implicitWidth
-    implicitHeight: key.implicitHeight
+    // A key's height, before the key is made.
+    implicitHeight: Theme.buttonHeight + (caption ? 8 : 0)
 
     // Most of these wait hidden beside a price that is paid in money, so the key is made when first shown.
     Deferred {

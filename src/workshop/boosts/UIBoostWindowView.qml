@@ -60,11 +60,9 @@ UIBoostWindow {
                 Label { text: "Free boost"; bold: true; font.pixelSize: Theme.textTitle }
                 Label { objectName: "freeBoostDescription"; text: window.freeBoostDescription; color: Theme.muted }
             }
-            // In the place of the advertisement's key, which is not made until it is first shown.
             Button {
                 objectName: "freeBoostGiveawayButton"
-                anchors { right: parent.right; rightMargin: Theme.gap + 4; verticalCenter: parent.verticalCenter }
-                width: 130
+                anchors.fill: watchAd
                 visible: window.isGiveawayShown
                 text: "Claim"
                 color: Theme.green

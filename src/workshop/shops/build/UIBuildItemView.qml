@@ -93,8 +93,6 @@ UIBuildItem {
         }
         Deferred {
             x: row.buttonX + (row.buttonWidth - width) / 2
-            width: implicitWidth
-            height: implicitHeight
             anchors.verticalCenter: parent.verticalCenter
             visible: item.isFinished
             sourceComponent: IconLabel {
