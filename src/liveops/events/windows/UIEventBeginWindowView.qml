@@ -43,6 +43,7 @@ UIEventBeginWindow {
                 }
             }
         }
+        // Made with the window, between the two deferred parts: the window's component holds it from the start.
         UITokenInfo {
             id: token
 

@@ -8,7 +8,7 @@ void UIEventProgressWindow::Init(EventData* data)
 {
     EventWindow::Init(data);
     descriptionText = data->ProgressDescription;
-    waitingSteps = data;
+    areStepsWaiting = true;
     if (isOpen)
         MakeSteps();
 }
@@ -24,12 +24,11 @@ void UIEventProgressWindow::Open()
 // Most visits never open the window, so the steps' rows wait for its first opening.
 void UIEventProgressWindow::MakeSteps()
 {
-    EventData* data = std::exchange(waitingSteps, nullptr);
-    if (!data)
+    if (!std::exchange(areStepsWaiting, false))
         return;
-    for (EventProgress& step : data->ProgressSteps) {
+    for (EventProgress& step : eventData->ProgressSteps) {
         auto& row = Scene::Instantiate<UIProgressStep>(progressStepPrefab, progressStepsRoot);
-        row.Init(EventManager::Instance()->EventCurrency(), step, *data);
+        row.Init(EventManager::Instance()->EventCurrency(), step, *eventData);
         Listen(row.OnOpen, &UIEventProgressWindow::Close);
         Listen(row.OnPrizeCollect, &UIEventProgressWindow::OnStepPrizeCollected);
     }

@@ -30,6 +30,6 @@ private:
     void MakeSteps();
     void OnStepPrizeCollected();
 
-    // The event whose steps have no rows yet.
-    EventData* waitingSteps = nullptr;
+    // Whether the event's steps have no rows yet.
+    bool areStepsWaiting = false;
 };
