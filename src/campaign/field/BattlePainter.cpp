@@ -24,6 +24,9 @@ constexpr QRgb RELOAD = 0xffbfe3f5;
 // Large enough to be read on a phone at the layout's size.
 constexpr SpriteCanvas::Lettering HEALTH_TEXT{0xffffffff, 22};
 constexpr float HEALTH_BAR_HEIGHT = 15;
+// From an enemy's hull to the middle of its bar.
+constexpr float ENEMY_GAUGE_LIFT = HEALTH_BAR_HEIGHT / 2 + 2.5f;
+static_assert(Field::GAUGE_ROOM >= HEALTH_TEXT.size, "the top of the view must show an enemy's number whole");
 
 } // namespace
 
@@ -161,7 +164,7 @@ void BattlePainter::PaintGauges(const CampaignEnemyVehicle& enemy)
         return;
     const bool isBoss = enemy.Prefab().enemyType == EnemyType::BOSS;
     const float width = isBoss ? 120 : 64;
-    Vec2 center = enemy.Position() - Vec2{0, enemy.Bounds().size.y / 2 + 10};
+    Vec2 center = enemy.Position() - Vec2{0, enemy.Bounds().size.y / 2 + ENEMY_GAUGE_LIFT};
     // One that is coming into view shows its health at once.
     center.y = std::max(center.y, Field::VIEW_TOP + Field::GAUGE_ROOM / 2);
     PaintHealth(enemy, center, width, ENEMY_HEALTH);
