@@ -1,6 +1,4 @@
 import QtQuick
-import Marrowfield.Engine
-import Marrowfield.Workshop
 import Marrowfield.Campaign
 
 UIGunInfo {
@@ -22,14 +20,5 @@ UIGunInfo {
         value: gun.gunDamageText
         valueName: "gunDamageText"
     }
-    // From the free middle of its own row, so that it crosses no value on its way up.
-    TextAnimationContainerView {
-        id: gain
-
-        objectName: "levelUpAnimation"
-        x: parent.width * 0.55
-        y: parent.height / 2
-        color: Theme.cash
-        textSize: Theme.textTitle
-    }
+    LevelUpGain { id: gain }
 }
