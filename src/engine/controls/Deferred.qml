@@ -10,8 +10,8 @@ Item {
     id: deferred
 
     property Component sourceComponent
-    // Null until first shown. This and isComplete are set by the item alone: a QtObject to keep them would
-    // cost every waiting key.
+    // Null until first shown. This and isComplete are set only here, by make() and onCompleted: a QtObject to
+    // keep them would cost every waiting key.
     property Item item: null
     property bool isComplete: false
 

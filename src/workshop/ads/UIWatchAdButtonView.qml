@@ -10,6 +10,7 @@ UIWatchAdButton {
     property string caption
     property int textSize: Theme.textLarge
 
+    // Nothing until the key is made, so whoever places one gives it a width.
     implicitWidth: key.implicitWidth
     // A key's height, before the key is made.
     implicitHeight: Theme.buttonHeight + (caption ? 8 : 0)
