@@ -1,8 +1,11 @@
 // A real JSON-tree REST service on 127.0.0.1, made as strict as a hosted one where the game's test needs it: it
 // serves only its namespace, refuses to order by children that no rule indexes, answers print=silent with 204,
-// and can be stopped and started again (SIGUSR1, SIGUSR2) with its tree kept.
+// and can be stopped and started again (SIGUSR1, SIGUSR2) with its tree kept. It can also play the networks that
+// lie or hang: on SIGHUP it takes the manner named in the mode file, "serve", "portal" (every request answered
+// with 200 and a web page, as a captive portal does) or "hang" (each connection taken and never answered), and
+// writes the manner it took to the mode file + ".now".
 //
-// node strict-cloud.js --namespace NAME --port-file FILE [--seed FILE --now UNIX_SECONDS]
+// node strict-cloud.js --namespace NAME --port-file FILE [--mode-file FILE] [--seed FILE --now UNIX_SECONDS]
 'use strict';
 
 const fs = require('fs');
@@ -36,7 +39,22 @@ function Refuse(response, status, error) {
     response.end(JSON.stringify({error}));
 }
 
+const PORTAL_PAGE = '<!DOCTYPE html>\n<html><head><title>Welcome aboard</title></head>\n' +
+    '<body><h1>Connect to the on-board network</h1><p>Accept the terms to browse.</p></body></html>\n';
+let manner = 'serve';
+// Kept so that the connections stay open, unanswered.
+const hung = new Set();
+
 function Serve(request, response) {
+    if (manner === 'portal') {
+        request.resume();
+        response.writeHead(200, {'Content-Type': 'text/html; charset=utf-8'});
+        return response.end(PORTAL_PAGE);
+    }
+    if (manner === 'hang') {
+        request.resume();
+        return hung.add(response);
+    }
     const url = new URL(request.url, 'http://127.0.0.1');
     const path = url.pathname.replace(/\.json$/, '');
     if (url.searchParams.get('ns') !== options.namespace)
@@ -81,6 +99,13 @@ process.on('SIGUSR1', () => {
 process.on('SIGUSR2', () => {
     if (!front.listening)
         Listen();
+});
+process.on('SIGHUP', () => {
+    const wanted = fs.readFileSync(options['mode-file'], 'utf8').trim();
+    if (!['serve', 'portal', 'hang'].includes(wanted))
+        throw new Error(`No such manner: ${wanted}`);
+    manner = wanted;
+    fs.writeFileSync(options['mode-file'] + '.now', manner);
 });
 process.on('SIGTERM', () => process.exit(0));
 tree.https.on('listening', Listen);
