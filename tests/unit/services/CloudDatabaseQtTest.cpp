@@ -402,7 +402,8 @@ TEST_F(TypedCloud, OfPicturesAskedForTogetherThoseOnTheDeviceComeAtOnceAndOnlyTh
     for (const std::filesystem::path& file : {kept, rubbish, absent, kept})
         requests.push_back({server.Url() + "/" + file.filename().string(), file,
                             [&answers, file](const Picture& picture) { answers[file].push_back(picture); }});
-    TextureDownloader::GetRemoteTextures(Engine::Get().http, std::move(requests));
+    TextureDownloader::GetRemoteTextures(Engine::Get().http, std::move(requests),
+                                         std::make_shared<OnceLog>());
     EXPECT_THAT(answers[kept], testing::ElementsAre(Files::Url(kept), Files::Url(kept)));
     EXPECT_TRUE(answers[rubbish].empty());
 
