@@ -26,6 +26,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         return 0;
     Expect(std::max(image.width(), image.height()) <= TextureDownloader::LONGEST_SIDE,
            "a picture is not too large");
+    Expect(image.sizeInBytes() <= TextureDownloader::LARGEST_DECODED_BYTES,
+           "a picture takes what its header said");
     // What is kept is a PNG file, which must decode again.
     QBuffer png;
     Expect(image.save(&png, "png"), "a picture is kept");

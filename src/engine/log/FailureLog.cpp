@@ -6,26 +6,6 @@
 
 namespace {
 
-constexpr std::size_t LONGEST_REASON = 300;
-
-// One line of the log, however the reason came.
-std::string OneLine(std::string_view reason)
-{
-    std::string line;
-    for (const char character : reason) {
-        const bool isSpace = character == ' ' || character == '\n' || character == '\r' || character == '\t';
-        if (!isSpace)
-            line += character;
-        else if (!line.empty() && line.back() != ' ')
-            line += ' ';
-    }
-    if (!line.empty() && line.back() == ' ')
-        line.pop_back();
-    if (line.size() > LONGEST_REASON)
-        line = line.substr(0, LONGEST_REASON) + "...";
-    return line;
-}
-
 std::string Times(long count)
 {
     if (count == 1)
@@ -56,10 +36,10 @@ void FailureLog::Failed(const std::string& kind, std::string_view reason, DateTi
     Outage& outage = found->second;
     ++outage.failures;
     if (isFirst) {
-        Log::Error(fmt::format("{} {}", kind, OneLine(reason)));
+        Log::Error(fmt::format("{} {}", kind, Log::Outside(reason)));
     } else if (now >= outage.nextSummary) {
         Log::Error(fmt::format("{} It has failed {} in {}, and still does: {}", kind, Times(outage.failures),
-                               Span(now - outage.began), OneLine(reason)));
+                               Span(now - outage.began), Log::Outside(reason)));
         outage.silence = std::min(outage.silence * 2, LONGEST_SILENCE);
         outage.nextSummary = now + outage.silence;
     }

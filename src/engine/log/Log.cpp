@@ -58,6 +58,29 @@ void Error(std::string_view text)
     Write(Level::ERROR, spdlog::level::err, text);
 }
 
+std::string Outside(std::string_view text)
+{
+    std::string line;
+    for (const char character : text) {
+        // A control character could also work a terminal that shows the log.
+        const bool isSpace =
+            static_cast<unsigned char>(character) < ' ' || character == '\x7F' || character == ' ';
+        if (!isSpace)
+            line += character;
+        else if (!line.empty() && line.back() != ' ')
+            line += ' ';
+    }
+    if (!line.empty() && line.back() == ' ')
+        line.pop_back();
+    if (line.size() <= LONGEST_OUTSIDE_TEXT)
+        return line;
+    std::size_t end = LONGEST_OUTSIDE_TEXT;
+    // Not within a character of UTF-8.
+    while (end > 0 && (static_cast<unsigned char>(line[end]) & 0xC0) == 0x80)
+        --end;
+    return line.substr(0, end) + "...";
+}
+
 void OpenFile(const std::filesystem::path& file)
 {
     auto sink = std::make_shared<spdlog::sinks::rotating_file_sink_st>(file.string(), MAX_FILE_BYTES, 1);

@@ -21,6 +21,11 @@ void Info(std::string_view text);
 void Warning(std::string_view text);
 void Error(std::string_view text);
 
+// Of a text from outside the game (an address, an id, a name, an answer), what goes into a line of the log.
+constexpr std::size_t LONGEST_OUTSIDE_TEXT = 300;
+// The text on one line, without control characters, cut to LONGEST_OUTSIDE_TEXT bytes and a whole character.
+std::string Outside(std::string_view text);
+
 // Also writes to a size-bounded file from now on. The terminal only gets warnings and errors.
 void OpenFile(const std::filesystem::path& file);
 void SetTerminalEnabled(bool enabled);

@@ -67,7 +67,7 @@ try {
         return std::nullopt;
     return read(CloudJson::Parse(DatabaseManager::Cipher().Decrypt(*text)));
 } catch (const std::exception& error) {
-    Log::Error(fmt::format("[EVENTS] Failed to read {}. {}", name, error.what()));
+    Log::Error(fmt::format("[EVENTS] Failed to read {}. {}", Log::Outside(name), Log::Outside(error.what())));
     return std::nullopt;
 }
 
@@ -89,7 +89,7 @@ EventDates LoadEventDates(const CloudAnswer& answer)
             return dates;
         }
     } catch (const std::exception& error) {
-        Log::Error(fmt::format("Failed to fetch event dates. {}", error.what()));
+        Log::Error(fmt::format("Failed to fetch event dates. {}", Log::Outside(error.what())));
     }
     return LoadCache(UPCOMING_EVENTS_PATH, EventDates::FromJson).value_or(EventDates{});
 }
@@ -112,20 +112,23 @@ std::optional<EventDataModel> LoadDataCache(const std::string& id)
 std::optional<EventDataModel> LoadEventData(const std::string& id, const CloudAnswer& answer)
 try {
     Log::Info(fmt::format("Event exists: {}", answer.Succeeded() ? "True" : "False"));
-    Log::Info("[EVENTS] received json:\n" + CloudJson::Dump(ValueOf(answer)));
+    Log::Info("[EVENTS] received json:\n" + Log::Outside(CloudJson::Dump(ValueOf(answer))));
     std::optional<EventDataModel> data;
     try {
         data = ReadEventData(id, answer.value);
     } catch (const std::exception& error) {
         // The fetch itself worked: what came is missing or no event.
-        Log::Error(fmt::format("Failed to fetch event data {}. {}", id, error.what()));
-        Log::Error(fmt::format("Failed to parse event {} json. {}", id, error.what()));
+        Log::Error(
+            fmt::format("Failed to fetch event data {}. {}", Log::Outside(id), Log::Outside(error.what())));
+        Log::Error(
+            fmt::format("Failed to parse event {} json. {}", Log::Outside(id), Log::Outside(error.what())));
         return LoadDataCache(id);
     }
     SaveCache(DataCacheName(id), data->ToJson());
     return data;
 } catch (const std::exception& error) {
-    Log::Error(fmt::format("Failed to fetch event data {}. {}", id, error.what()));
+    Log::Error(
+        fmt::format("Failed to fetch event data {}. {}", Log::Outside(id), Log::Outside(error.what())));
     return LoadDataCache(id);
 }
 
@@ -161,8 +164,8 @@ std::optional<EventState> ReadSaveCopy(const StringEncryption& cipher)
         if (state.EventId == CurrentEventId())
             return state;
     } catch (const std::exception& error) {
-        Log::Error(
-            fmt::format("[EVENTS] The stored copy of the event's state cannot be read: {}", error.what()));
+        Log::Error(fmt::format("[EVENTS] The stored copy of the event's state cannot be read: {}",
+                               Log::Outside(error.what())));
     }
     return std::nullopt;
 }
@@ -202,7 +205,7 @@ void EventDatabase::LoadCurrentEvent(EventCallback loaded)
 
 void EventDatabase::FetchEventWithId(const std::string& id, const EventDateModel& dates, EventCallback loaded)
 {
-    Log::Info("Fetching event: " + id);
+    Log::Info("Fetching event: " + Log::Outside(id));
     DatabaseManager::Cloud().Get(
         EVENTS_DATA_PATH + SafeName::ForNode(id),
         Callback([id, dates, loaded = std::move(loaded)](const CloudAnswer& answer) {
@@ -231,7 +234,7 @@ void EventDatabase::FetchTokenWithId(int id,
             try {
                 token = EventTokenModel::FromJson(ValueOf(answer));
             } catch (const std::exception& error) {
-                Log::Error(fmt::format("Failed to fetch token data {}. {}", id, error.what()));
+                Log::Error(fmt::format("Failed to fetch token data {}. {}", id, Log::Outside(error.what())));
             }
             received(token);
         }));
@@ -253,21 +256,28 @@ void EventDatabase::GetRemoteTextures(
             callback({});
             continue;
         }
-        std::string address = url.starts_with('/') ? ContentHost::Url(url) : url;
+        const bool isOnContentHost = url.starts_with('/');
+        std::string address = isOnContentHost ? ContentHost::Url(url) : url;
         const QString scheme = QUrl(ToQString(address)).scheme();
         if (DatabaseManager::Cloud().IsRemote() && scheme != "http" && scheme != "https") {
-            Log::Error(fmt::format("[EVENTS] Error receiving image {}: It is not a web address.", url));
+            if (isOnContentHost)
+                pictureReports->Error(
+                    "content_host",
+                    fmt::format("[EVENTS] The event's pictures on the content host, such as {}, "
+                                "are left out: with a remote cloud_host, pictures come over http: "
+                                "or https: only. Set content_host to a web host.",
+                                Log::Outside(url)));
+            else
+                pictureReports->Error(
+                    url + "\nweb", fmt::format("[EVENTS] Error receiving image {}: It is not a web address.",
+                                               Log::Outside(url)));
             callback({});
             continue;
         }
         fs::path file = InDataFolder(TEXTURES_PATH) / SafeName::ForFile(url.substr(url.rfind('/') + 1));
         downloads.push_back({std::move(address), std::move(file), std::move(callback)});
     }
-    if (downloads.size() == 1)
-        TextureDownloader::GetRemoteTexture(Engine::Get().http, downloads[0].url, downloads[0].file,
-                                            std::move(downloads[0].callback));
-    else
-        TextureDownloader::GetRemoteTextures(Engine::Get().http, std::move(downloads));
+    TextureDownloader::GetRemoteTextures(Engine::Get().http, std::move(downloads), pictureReports);
 }
 
 void EventDatabase::SaveUserEventState(EventState state, const std::string& userId)

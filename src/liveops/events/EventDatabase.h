@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/log/FailureLog.h"
+#include "engine/log/OnceLog.h"
 #include "engine/scene/Scene.h"
 #include "liveops/events/data/EventDocuments.h"
 #include "liveops/events/data/EventState.h"
@@ -34,10 +35,11 @@ public:
     // From the device's copies alone.
     static std::optional<PublishedEvent> LoadPreviousEvent(const std::string& id);
     void FetchTokenWithId(int id, std::function<void(const std::optional<EventTokenModel>&)> received);
-    // An address that starts with "/" is on the content host.
-    static void GetRemoteTexture(const std::string& url, std::function<void(Picture)> callback);
+    // An address that starts with "/" is on the content host. A picture that cannot be had is told once in a
+    // run.
+    void GetRemoteTexture(const std::string& url, std::function<void(Picture)> callback);
     // The same for each pair of address and callback.
-    static void GetRemoteTextures(std::vector<std::pair<std::string, std::function<void(Picture)>>> requests);
+    void GetRemoteTextures(std::vector<std::pair<std::string, std::function<void(Picture)>>> requests);
 
     // Of the current event: on the device without a user, else in the cloud, unless the cloud has it already.
     // A load sees every earlier save.
@@ -63,4 +65,5 @@ private:
     // Of each node, the state last sent to the cloud, while it may have landed or is under way.
     std::map<std::string, std::string> sentStates;
     FailureLog failures;
+    std::shared_ptr<OnceLog> pictureReports = std::make_shared<OnceLog>();
 };

@@ -130,7 +130,7 @@ void EventManager::DownloadImages(const std::vector<std::pair<std::string, Pictu
                                       *picture = received;
                                   CheckIfAllImagesReceived();
                               }));
-    EventDatabase::GetRemoteTextures(std::move(requests));
+    EventDatabase::Instance()->GetRemoteTextures(std::move(requests));
     CheckIfAllImagesReceived();
 }
 

@@ -45,11 +45,11 @@ void EventTokenManager::FetchToken(int id, const std::function<void()>& onDone)
         id, Callback([this, id, onDone](const std::optional<EventTokenModel>& model) {
             if (!model)
                 return onDone();
-            EventDatabase::GetRemoteTexture(model->IconUrl,
-                                            Callback([this, id, token = *model, onDone](const Picture& icon) {
-                                                tokens[id] = {id, token.Name, token.Description, icon};
-                                                onDone();
-                                            }));
+            EventDatabase::Instance()->GetRemoteTexture(
+                model->IconUrl, Callback([this, id, token = *model, onDone](const Picture& icon) {
+                    tokens[id] = {id, token.Name, token.Description, icon};
+                    onDone();
+                }));
         }));
 }
 

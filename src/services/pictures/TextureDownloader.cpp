@@ -2,7 +2,6 @@
 
 #include "engine/files/Files.h"
 #include "engine/log/Log.h"
-#include "engine/work/StartAside.h"
 #include "services/cloud/SafeName.h"
 
 #include <QBuffer>
@@ -10,55 +9,136 @@
 
 #include <fmt/format.h>
 
-#include <future>
+#include <map>
+
+namespace {
+
+constexpr std::string_view PNG_SIGNATURE = "\x89PNG\r\n\x1A\n";
+constexpr std::string_view JPEG_SIGNATURE = "\xFF\xD8";
+
+struct Header {
+    std::int64_t width = 0;
+    std::int64_t height = 0;
+    int bitsPerChannel = 8;
+};
+
+std::int64_t BigEndian(const std::string& bytes, std::size_t at)
+{
+    std::int64_t value = 0;
+    for (std::size_t index = at; index < at + 4; ++index)
+        value = value << 8 | static_cast<unsigned char>(bytes[index]);
+    return value;
+}
+
+// The first chunk of a PNG file: its length, "IHDR", width, height, bit depth and colour type.
+std::optional<Header> ReadPngHeader(const std::string& bytes)
+{
+    constexpr std::size_t HEADER_END = 26;
+    if (bytes.size() < HEADER_END || bytes.compare(12, 4, "IHDR") != 0)
+        return std::nullopt;
+    const int depth = static_cast<unsigned char>(bytes[24]);
+    const int colourType = static_cast<unsigned char>(bytes[25]);
+    // Grey takes any depth, a palette at most 8 bits, and the others 8 or 16.
+    const bool isValid = colourType == 0 ? depth == 1 || depth == 2 || depth == 4 || depth == 8 || depth == 16
+                         : colourType == 3 ? depth == 1 || depth == 2 || depth == 4 || depth == 8
+                         : colourType == 2 || colourType == 4 || colourType == 6 ? depth == 8 || depth == 16
+                                                                                 : false;
+    if (!isValid)
+        return std::nullopt;
+    return Header{BigEndian(bytes, 16), BigEndian(bytes, 20), depth};
+}
+
+// A JPEG decoder reads only 8 bits a channel.
+std::optional<Header> ReadJpegHeader(const std::string& bytes)
+{
+    QByteArray data = QByteArray::fromStdString(bytes);
+    QBuffer buffer(&data);
+    QImageReader reader(&buffer, "jpeg");
+    reader.setAutoDetectImageFormat(false);
+    const QSize size = reader.size();
+    if (!size.isValid())
+        return std::nullopt;
+    return Header{size.width(), size.height()};
+}
+
+} // namespace
+
+std::string TextureDownloader::Refusal(const std::string& bytes)
+{
+    const std::optional<Header> header = bytes.starts_with(PNG_SIGNATURE)    ? ReadPngHeader(bytes)
+                                         : bytes.starts_with(JPEG_SIGNATURE) ? ReadJpegHeader(bytes)
+                                                                             : std::nullopt;
+    if (!header || header->width <= 0 || header->height <= 0)
+        return "It is not a picture";
+    // As the screen draws it, in four channels, of two bytes each above 8 bits: a decoder that keeps fewer
+    // channels still converts them for the screen.
+    const std::int64_t decodedBytes = header->width * header->height * (header->bitsPerChannel > 8 ? 8 : 4);
+    if (std::max(header->width, header->height) <= LONGEST_SIDE && decodedBytes <= LARGEST_DECODED_BYTES)
+        return {};
+    return fmt::format(
+        "It is {} x {} pixels at {} bits a channel, which would take {} MB once decoded, and a "
+        "picture may take {} MB",
+        header->width, header->height, header->bitsPerChannel, decodedBytes >> 20,
+        LARGEST_DECODED_BYTES >> 20);
+}
 
 // Only plain pixel formats are read: an SVG from outside could refer to files on this device.
 QImage TextureDownloader::Decode(const std::string& bytes)
 {
+    if (!Refusal(bytes).empty())
+        return {};
     QByteArray data = QByteArray::fromStdString(bytes);
     QBuffer buffer(&data);
-    QImageReader reader(&buffer, data.startsWith("\xFF\xD8") ? "jpeg" : "png");
+    QImageReader reader(&buffer, bytes.starts_with(JPEG_SIGNATURE) ? "jpeg" : "png");
     reader.setAutoDetectImageFormat(false);
-    const QSize size = reader.size();
-    return std::max(size.width(), size.height()) <= LONGEST_SIDE ? reader.read() : QImage();
+    // Should the header lie, the decoder keeps to the same bound.
+    reader.setAllocationLimit(static_cast<int>(LARGEST_DECODED_BYTES >> 20));
+    return reader.read();
 }
 
 namespace {
 
 void SaveTextureToDevice(const std::filesystem::path& file, const std::string& bytes)
 {
+    if (const std::string refusal = TextureDownloader::Refusal(bytes); !refusal.empty())
+        throw std::runtime_error(refusal);
     const QImage image = TextureDownloader::Decode(bytes);
     if (image.isNull())
         throw std::runtime_error("It is not a picture");
     QBuffer png;
-    if (bytes.starts_with("\x89PNG"))
+    if (bytes.starts_with(PNG_SIGNATURE))
         png.setData(QByteArray::fromStdString(bytes));
     else
         image.save(&png, "png");
     Files::Replace(file, png.data().toStdString());
 }
 
+// Its header is enough: the picture was decoded before it was kept.
 bool IsOnDevice(const std::filesystem::path& file)
 {
     const std::optional<std::string> cached = Files::Read(file);
-    return cached && !TextureDownloader::Decode(*cached).isNull();
+    return cached && cached->starts_with(PNG_SIGNATURE) && TextureDownloader::Refusal(*cached).empty();
 }
 
-void Fetch(Http& http, TextureDownloader::Request request)
+// Each answer is decoded in the frame that it comes in, so pictures are decoded one at a time.
+void Fetch(Http& http, std::vector<TextureDownloader::Request> sharing,
+           const std::shared_ptr<OnceLog>& reports)
 {
-    const std::string url = request.url;
-    http.Send({.url = url}, [url, file = std::move(request.file),
-                             callback = std::move(request.callback)](const HttpResponse& response) {
+    const std::string url = sharing.front().url;
+    http.Send({.url = url}, [url, sharing = std::move(sharing), reports](const HttpResponse& response) {
         Picture picture;
         try {
             if (!response.Succeeded())
                 throw std::runtime_error(response.error);
-            SaveTextureToDevice(file, response.body);
-            picture = Files::Url(file);
+            SaveTextureToDevice(sharing.front().file, response.body);
+            picture = Files::Url(sharing.front().file);
         } catch (const std::runtime_error& error) {
-            Log::Error(fmt::format("[EVENTS] Error receiving image {}: {}.", url, error.what()));
+            reports->Error(url + '\n' + error.what(),
+                           fmt::format("[EVENTS] Error receiving image {}: {}.", Log::Outside(url),
+                                       Log::Outside(error.what())));
         }
-        callback(picture);
+        for (const TextureDownloader::Request& request : sharing)
+            request.callback(picture);
     });
 }
 
@@ -71,27 +151,26 @@ TextureDownloader::TextureDownloader(Http& http, const std::filesystem::path& da
 
 void TextureDownloader::GetRemoteTexture(const std::string& url, Callback callback) const
 {
-    GetRemoteTexture(http, url, _texturesPath / SafeName::Digest(url), std::move(callback));
+    std::vector<Request> requests;
+    requests.push_back({url, _texturesPath / SafeName::Digest(url), std::move(callback)});
+    GetRemoteTextures(http, std::move(requests), reports);
 }
 
-void TextureDownloader::GetRemoteTexture(Http& http, const std::string& url,
-                                         const std::filesystem::path& file, Callback callback)
+void TextureDownloader::GetRemoteTextures(Http& http, std::vector<Request> requests,
+                                          const std::shared_ptr<OnceLog>& reports)
 {
-    if (IsOnDevice(file))
-        return callback(Files::Url(file));
-    Fetch(http, {url, file, std::move(callback)});
-}
-
-void TextureDownloader::GetRemoteTextures(Http& http, std::vector<Request> requests)
-{
-    // A picture on the device is decoded whole to be sure of it: side by side, since an event has many.
-    std::vector<std::future<bool>> onDevice;
-    for (const Request& request : requests)
-        onDevice.push_back(StartAside([file = request.file] { return IsOnDevice(file); }));
-    for (std::size_t at = 0; at < requests.size(); ++at) {
-        if (onDevice[at].get())
-            requests[at].callback(Files::Url(requests[at].file));
-        else
-            Fetch(http, std::move(requests[at]));
+    std::vector<std::filesystem::path> order;
+    std::map<std::filesystem::path, std::vector<Request>> downloads;
+    for (Request& request : requests) {
+        if (IsOnDevice(request.file)) {
+            request.callback(Files::Url(request.file));
+            continue;
+        }
+        auto [found, isNew] = downloads.try_emplace(request.file);
+        if (isNew)
+            order.push_back(request.file);
+        found->second.push_back(std::move(request));
     }
+    for (const std::filesystem::path& file : order)
+        Fetch(http, std::move(downloads[file]), reports);
 }

@@ -1,11 +1,13 @@
 #pragma once
 
 #include "engine/http/Http.h"
+#include "engine/log/OnceLog.h"
 #include "engine/pictures/Picture.h"
 
 #include <QImage>
 
 #include <filesystem>
+#include <memory>
 
 // Downloads a picture once and keeps it on the device as a PNG.
 class TextureDownloader {
@@ -19,24 +21,29 @@ public:
 
     // Calls back once: at once for a picture that is on the device, else in a later frame.
     void GetRemoteTexture(const std::string& url, Callback callback) const;
-    // The same, kept in a file of the caller's choice.
-    static void GetRemoteTexture(Http& http, const std::string& url, const std::filesystem::path& file,
-                                 Callback callback);
 
     struct Request {
         std::string url;
         std::filesystem::path file;
         Callback callback;
     };
-    // The same for each, in their order.
-    static void GetRemoteTextures(Http& http, std::vector<Request> requests);
+    // The same for each, kept in a file of the caller's choice, in their order. Those of one file share its
+    // download. The reports tell of each picture that cannot be had, once for each cause.
+    static void GetRemoteTextures(Http& http, std::vector<Request> requests,
+                                  const std::shared_ptr<OnceLog>& reports);
 
     static constexpr int LONGEST_SIDE = 4096;
+    // Enough for any picture that the screen shows: 2048 x 2048 pixels at 8 bits a channel.
+    static constexpr std::int64_t LARGEST_DECODED_BYTES = std::int64_t{2048} * 2048 * 4;
 
-    // A PNG or JPEG picture of at most LONGEST_SIDE pixels a side; a null image for anything else.
+    // Why a picture is not to be decoded, from its header alone: it is no PNG or JPEG, or it would take more
+    // than LARGEST_DECODED_BYTES or LONGEST_SIDE. Empty for one that may be.
+    static std::string Refusal(const std::string& bytes);
+    // A picture that Refusal lets through; a null image for anything else.
     static QImage Decode(const std::string& bytes);
 
 private:
     Http& http;
     std::filesystem::path _texturesPath;
+    std::shared_ptr<OnceLog> reports = std::make_shared<OnceLog>();
 };

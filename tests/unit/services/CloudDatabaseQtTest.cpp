@@ -14,6 +14,17 @@ using CloudJson::Json;
 
 namespace {
 
+// The start of a PNG file, up to the end of its header: enough to tell what it would take once decoded.
+std::string PngHeader(std::uint32_t width, std::uint32_t height, int bits, int colourType = 6)
+{
+    std::string header("\x89PNG\r\n\x1A\n\0\0\0\x0DIHDR", 16);
+    for (const std::uint32_t side : {width, height})
+        for (int shift = 24; shift >= 0; shift -= 8)
+            header += static_cast<char>(side >> shift & 0xFF);
+    header += {static_cast<char>(bits), static_cast<char>(colourType), 0, 0, 0};
+    return header + std::string(4, '\0');
+}
+
 // A JSON-tree service on this machine. It ignores queries, so the client has to order and limit.
 struct Service {
     Service()
@@ -402,7 +413,8 @@ TEST_F(TypedCloud, OfPicturesAskedForTogetherThoseOnTheDeviceComeAtOnceAndOnlyTh
     for (const std::filesystem::path& file : {kept, rubbish, absent, kept})
         requests.push_back({server.Url() + "/" + file.filename().string(), file,
                             [&answers, file](const Picture& picture) { answers[file].push_back(picture); }});
-    TextureDownloader::GetRemoteTextures(Engine::Get().http, std::move(requests));
+    TextureDownloader::GetRemoteTextures(Engine::Get().http, std::move(requests),
+                                         std::make_shared<OnceLog>());
     EXPECT_THAT(answers[kept], testing::ElementsAre(Files::Url(kept), Files::Url(kept)));
     EXPECT_TRUE(answers[rubbish].empty());
 
@@ -411,6 +423,94 @@ TEST_F(TypedCloud, OfPicturesAskedForTogetherThoseOnTheDeviceComeAtOnceAndOnlyTh
     EXPECT_THAT(answers[absent], testing::ElementsAre(Files::Url(absent)));
     EXPECT_EQ(Files::Read(rubbish), png.data().toStdString());
     EXPECT_EQ(server.requests.size(), 2U);
+}
+
+TEST_F(TypedCloud, APictureOnTheDeviceIsKnownByItsHeaderAndOneThatIsTooLargeIsFetchedAgain)
+{
+    QBuffer png;
+    QImage(2, 2, QImage::Format_RGB32).save(&png, "png");
+    failure = {png.data().toStdString()};
+    // It was decoded when it was kept, so its header is enough.
+    const std::filesystem::path kept = folder.path / "kept.png";
+    const std::filesystem::path tooLarge = folder.path / "too-large.png";
+    Files::Replace(kept, PngHeader(2, 2, 8) + "the pixels");
+    Files::Replace(tooLarge, PngHeader(4000, 4000, 16) + "the pixels");
+
+    std::map<std::filesystem::path, std::vector<Picture>> answers;
+    std::vector<TextureDownloader::Request> requests;
+    for (const std::filesystem::path& file : {kept, tooLarge})
+        requests.push_back({server.Url() + "/" + file.filename().string(), file,
+                            [&answers, file](const Picture& picture) { answers[file].push_back(picture); }});
+    TextureDownloader::GetRemoteTextures(Engine::Get().http, std::move(requests),
+                                         std::make_shared<OnceLog>());
+    EXPECT_THAT(answers[kept], testing::ElementsAre(Files::Url(kept)));
+    player.Wait(100ms);
+    EXPECT_THAT(answers[tooLarge], testing::ElementsAre(Files::Url(tooLarge)));
+    EXPECT_EQ(Files::Read(tooLarge), png.data().toStdString());
+    EXPECT_EQ(server.requests.size(), 1U);
+}
+
+TEST_F(TypedCloud, APictureThatCannotBeHadIsFetchedOnceForAllItsPlacesAndToldOnce)
+{
+    failure = {PngHeader(4000, 4000, 16) + std::string(1000, '\0')};
+    const Log::Recorder log;
+    const auto reports = std::make_shared<OnceLog>();
+    const std::string url = server.Url() + "/Events/huge.png";
+    std::vector<Picture> pictures;
+    for (int batch = 0; batch < 2; ++batch) {
+        std::vector<TextureDownloader::Request> requests;
+        for (int place = 0; place < 3; ++place)
+            requests.push_back({url, folder.path / "huge.png",
+                                [&](const Picture& picture) { pictures.push_back(picture); }});
+        TextureDownloader::GetRemoteTextures(Engine::Get().http, std::move(requests), reports);
+        player.Wait(100ms);
+    }
+    // Each place takes its default.
+    EXPECT_THAT(pictures, testing::ElementsAre("", "", "", "", "", ""));
+    EXPECT_EQ(server.requests.size(), 2U);
+    EXPECT_FALSE(exists(folder.path / "huge.png"));
+    std::vector<std::string> told;
+    for (const Log::Line& line : log.Lines())
+        told.push_back(line.text);
+    EXPECT_THAT(told,
+                testing::ElementsAre("[EVENTS] Error receiving image " + url +
+                                     ": It is 4000 x 4000 pixels at 16 bits a channel, which would take "
+                                     "122 MB once decoded, and a picture may take 16 MB."));
+}
+
+// What the header says decides, before a pixel is decoded.
+TEST(PictureHeader, APictureIsRefusedWhenItWouldTakeMoreThanTheScreenShows)
+{
+    QBuffer jpeg;
+    QImage(8, 8, QImage::Format_RGB32).save(&jpeg, "jpeg");
+    std::string largeJpeg = jpeg.data().toStdString();
+    // The height and width of its frame, which follow the marker, its length and its precision.
+    const std::size_t frame = largeJpeg.find("\xFF\xC0");
+    ASSERT_NE(frame, std::string::npos);
+    largeJpeg.replace(frame + 5, 4, std::string("\x0B\xB8\x0B\xB8", 4));
+
+    const std::vector<std::pair<std::string, std::string>> cases = {
+        {PngHeader(2048, 2048, 8), ""},
+        {PngHeader(1448, 1448, 16), ""},
+        {PngHeader(256, 256, 1, 3), ""},
+        {jpeg.data().toStdString(), ""},
+        {PngHeader(4000, 4000, 16), "It is 4000 x 4000 pixels at 16 bits a channel, which would take 122 MB "
+                                    "once decoded, and a picture may "
+                                    "take 16 MB"},
+        {PngHeader(2049, 2048, 8), "It is 2049 x 2048 pixels at 8 bits a channel"},
+        {PngHeader(4000, 4000, 8, 0), "It is 4000 x 4000 pixels at 8 bits a channel"},
+        {PngHeader(8000, 2, 8), "It is 8000 x 2 pixels"},
+        {largeJpeg, "It is 3000 x 3000 pixels at 8 bits a channel"},
+        {PngHeader(0, 16, 8), "It is not a picture"},
+        {PngHeader(16, 16, 4, 6), "It is not a picture"},
+        {PngHeader(16, 16, 8).substr(0, 20), "It is not a picture"},
+        {"<svg/>", "It is not a picture"},
+    };
+    for (const auto& [bytes, refusal] : cases) {
+        const std::string told = TextureDownloader::Refusal(bytes);
+        EXPECT_EQ(told.substr(0, refusal.size()), refusal) << told;
+        EXPECT_EQ(told.empty(), refusal.empty()) << told;
+    }
 }
 
 } // namespace
