@@ -36,7 +36,8 @@ public:
     // Told too why the cloud gave no answer, which is empty if it did: a token that it lacks is worth no
     // second read.
     void FetchTokenWithId(
-        int id, std::function<void(const std::optional<EventTokenModel>&, const std::string& noAnswer)> received);
+        int id,
+        std::function<void(const std::optional<EventTokenModel>&, const std::string& noAnswer)> received);
     // An address that starts with "/" is on the content host.
     static void GetRemoteTexture(const std::string& url, std::function<void(Picture)> callback);
     // The same for each pair of address and callback.

@@ -63,7 +63,8 @@ void EventTokenManager::FetchCurrentEventTokens(std::function<void()> callback)
 void EventTokenManager::FetchToken(int id, const std::function<void()>& onDone)
 {
     EventDatabase::Instance()->FetchTokenWithId(
-        id, Callback([this, id, onDone](const std::optional<EventTokenModel>& model, const std::string& noAnswer) {
+        id, Callback([this, id, onDone](const std::optional<EventTokenModel>& model,
+                                        const std::string& noAnswer) {
             if (noAnswer.empty()) {
                 if (unanswered.erase(id) > 0 && unanswered.empty())
                     failures.Succeeded(FETCH_FAILED, Now());

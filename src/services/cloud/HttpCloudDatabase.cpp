@@ -78,8 +78,8 @@ void HttpCloudDatabase::Fetch(const std::string& path, const std::optional<Cloud
                       {"limitToFirst", std::to_string(query->limitToFirst)}};
     Ask(Request(path, std::move(parameters)),
         [this, path, query, isOrdered, onAnswer = std::move(onAnswer)](const HttpResponse& response) mutable {
-                  // Unless its rules index the child, a hosted service refuses to order by it. The device
-                  // orders what it gets in any case.
+            // Unless its rules index the child, a hosted service refuses to order by it. The device
+            // orders what it gets in any case.
             if (isOrdered && response.status == HTTP_BAD_REQUEST) {
                 Log::Warning(fmt::format("The cloud does not order {} by {}, so all of it is read: {}", path,
                                          query->orderBy, Explanation(response)));
@@ -187,8 +187,8 @@ void HttpCloudDatabase::Ask(HttpRequest request, std::function<void(const HttpRe
     }
     const int number = ++requestsAsked;
     underWay[number] = http.Send(
-        std::move(request), lifetime.Guard([this, number, onResponse = std::move(onResponse)](
-                                               const HttpResponse& response) {
+        std::move(request),
+        lifetime.Guard([this, number, onResponse = std::move(onResponse)](const HttpResponse& response) {
             underWay.erase(number);
             onResponse(response);
         }));
@@ -266,6 +266,6 @@ CloudAnswer HttpCloudDatabase::ReadAnswer(const HttpResponse& response, bool isW
             return {.value = isWrite ? CloudJson::Json() : std::move(value)};
         } catch (const std::invalid_argument&) {
         }
-    return {.error = fmt::format("The cloud's answer is not the service's: HTTP status {}, {}", response.status,
-                                 Quote(response.body, token))};
+    return {.error = fmt::format("The cloud's answer is not the service's: HTTP status {}, {}",
+                                 response.status, Quote(response.body, token))};
 }

@@ -18,9 +18,10 @@ public:
     // The token, unless empty, goes with every request as "auth". While isStarting says so, the start waits
     // for the cloud's answers: once a read has had none in time, the rest of the start goes on without the
     // cloud, as if it were down, so that it waits for one time limit at most.
-    HttpCloudDatabase(Http& http, MainThreadDispatcher& dispatcher, const std::string& host,
-                      std::string token, std::chrono::milliseconds timeLimit = TIMEOUT,
-                      std::function<bool()> isStarting = [] { return false; });
+    HttpCloudDatabase(
+        Http& http, MainThreadDispatcher& dispatcher, const std::string& host, std::string token,
+        std::chrono::milliseconds timeLimit = TIMEOUT,
+        std::function<bool()> isStarting = [] { return false; });
 
     bool IsRemote() const override { return true; }
 

@@ -264,7 +264,8 @@ TEST_F(Cloud, AWriteLandsOnlyOnTheServicesOwnAnswerAndTheNextOneAfterAnyOtherGoe
 TEST_F(Cloud, OnceAReadOfTheStartHasFoundNoAnswerTheRestOfTheStartGoesOnWithout)
 {
     bool isStarting = true;
-    HttpCloudDatabase cloud(engine.http, engine.dispatcher, server.Url(), "", 300ms, [&] { return isStarting; });
+    HttpCloudDatabase cloud(engine.http, engine.dispatcher, server.Url(), "", 300ms,
+                            [&] { return isStarting; });
     failure = {"1", 200, LoopbackServer::Manner::HANG};
     player.waitsForBackground = false;
     std::map<std::string, CloudAnswer> answers;
@@ -286,7 +287,8 @@ TEST_F(Cloud, OnceAReadOfTheStartHasFoundNoAnswerTheRestOfTheStartGoesOnWithout)
     waitUntil(3);
     EXPECT_EQ(answers["first read"].error, "Database get value request timed out.");
     for (const char* name : {"read under way", "write under way"})
-        EXPECT_EQ(answers[name].error, "Given up for the start, since the cloud gave no answer in time.") << name;
+        EXPECT_EQ(answers[name].error, "Given up for the start, since the cloud gave no answer in time.")
+            << name;
     const auto startTold = [&] {
         return std::ranges::count_if(log.Lines(), [](const Log::Line& line) {
             return line.text.find("the start goes on with what this device holds") != std::string::npos;
