@@ -5,6 +5,7 @@
 #include <QMetaEnum>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
+#include <QPointer>
 #include <QTimer>
 
 #include <fmt/format.h>
@@ -29,22 +30,24 @@ std::string ShownAddress(const QUrl& url, const SecretParameters& secrets)
     return address;
 }
 
-HttpResponse Failure(const QUrl& url, const SecretParameters& secrets, std::string_view reason,
-                     bool timedOut = false)
+HttpResponse Failure(const QUrl& url, const SecretParameters& secrets, std::string_view reason)
 {
-    return {.error = fmt::format("Request to {} failed: {}.", ShownAddress(url, secrets), reason),
-            .timedOut = timedOut};
+    return {.error = fmt::format("Request to {} failed: {}.", ShownAddress(url, secrets), reason)};
 }
 
 // Qt's own error text is not used, since it quotes the URL with its token.
 HttpResponse Outcome(QNetworkReply& reply, const SecretParameters& secrets, std::int64_t maxBytes,
-                     bool timedOut, bool tooLong)
+                     bool timedOut, bool givenUp, bool tooLong)
 {
     const QUrl url = reply.request().url();
     const int status = reply.attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
     HttpResponse response;
     if (timedOut) {
-        response = Failure(url, secrets, "no answer in time", timedOut);
+        response = Failure(url, secrets, "no answer in time");
+        response.timedOut = true;
+    } else if (givenUp) {
+        response = Failure(url, secrets, "given up");
+        response.givenUp = true;
     } else if (tooLong || reply.bytesAvailable() > maxBytes) {
         response = Failure(url, secrets, "the answer is too long");
     } else if (status >= 300) {
@@ -69,7 +72,7 @@ Http::Http(MainThreadDispatcher& dispatcher, const BackgroundWork& background)
 
 Http::~Http() = default;
 
-void Http::Send(HttpRequest request, std::function<void(HttpResponse)> onDone)
+std::function<void()> Http::Send(HttpRequest request, std::function<void(HttpResponse)> onDone)
 {
     const auto report = [&dispatcher = dispatcher, onDone = std::move(onDone)](HttpResponse response) {
         dispatcher.Enqueue(
@@ -79,7 +82,7 @@ void Http::Send(HttpRequest request, std::function<void(HttpResponse)> onDone)
     const QUrl url(QString::fromStdString(request.url));
     if (!url.isValid() || !QStringList{"file", "http", "https"}.contains(url.scheme())) {
         report(Failure(url, request.secretParameters, "not a file, http or https address"));
-        return;
+        return [] {};
     }
 
     QNetworkRequest message(url);
@@ -96,6 +99,7 @@ void Http::Send(HttpRequest request, std::function<void(HttpResponse)> onDone)
     struct Transfer {
         BackgroundWork::Ticket ticket;
         bool timedOut = false;
+        bool givenUp = false;
         bool tooLong = false;
     };
     const auto transfer = std::make_shared<Transfer>(Transfer{background.Begin()});
@@ -119,9 +123,15 @@ void Http::Send(HttpRequest request, std::function<void(HttpResponse)> onDone)
                      });
     const auto finish = [=] {
         timer->stop();
-        report(Outcome(*reply, *secrets, maxBytes, transfer->timedOut, transfer->tooLong));
+        report(Outcome(*reply, *secrets, maxBytes, transfer->timedOut, transfer->givenUp, transfer->tooLong));
         transfer->ticket.reset();
         reply->deleteLater();
     };
     QObject::connect(reply, &QNetworkReply::finished, reply, finish, Qt::SingleShotConnection);
+    return [transfer, reply = QPointer(reply)] {
+        if (!reply || reply->isFinished())
+            return;
+        transfer->givenUp = true;
+        reply->abort();
+    };
 }

@@ -40,6 +40,7 @@ struct HttpResponse {
     // What came with an error status, which may say why. Not fit for the log as it stands.
     std::string refusal;
     bool timedOut = false;
+    bool givenUp = false;
 };
 
 class Http {
@@ -47,8 +48,9 @@ public:
     Http(MainThreadDispatcher& dispatcher, const BackgroundWork& background);
     ~Http();
 
-    // Ends in exactly one call of onDone, in a later frame.
-    void Send(HttpRequest request, std::function<void(HttpResponse)> onDone);
+    // Ends in exactly one call of onDone, in a later frame. The call that it returns gives the request up, if
+    // it is still under way, which then fails as "given up"; it may outlive the request.
+    std::function<void()> Send(HttpRequest request, std::function<void(HttpResponse)> onDone);
 
 private:
     MainThreadDispatcher& dispatcher;

@@ -224,19 +224,21 @@ std::optional<PublishedEvent> EventDatabase::LoadPreviousEvent(const std::string
     return std::nullopt;
 }
 
-void EventDatabase::FetchTokenWithId(int id,
-                                     std::function<void(const std::optional<EventTokenModel>&)> received)
+void EventDatabase::FetchTokenWithId(
+    int id, std::function<void(const std::optional<EventTokenModel>&, const std::string& noAnswer)> received)
 {
     DatabaseManager::Cloud().Get(
         TOKENS_DATA_PATH + std::to_string(id),
         Callback([id, received = std::move(received)](const CloudAnswer& answer) {
             std::optional<EventTokenModel> token;
             try {
-                token = EventTokenModel::FromJson(ValueOf(answer));
+                // The caller tells of a read that got no answer, which may fail for a long while.
+                if (answer.Succeeded())
+                    token = EventTokenModel::FromJson(answer.value);
             } catch (const std::exception& error) {
                 Log::Error(fmt::format("Failed to fetch token data {}. {}", id, Log::Outside(error.what())));
             }
-            received(token);
+            received(token, answer.error);
         }));
 }
 

@@ -34,7 +34,11 @@ public:
     void LoadCurrentEvent(EventCallback loaded);
     // From the device's copies alone.
     static std::optional<PublishedEvent> LoadPreviousEvent(const std::string& id);
-    void FetchTokenWithId(int id, std::function<void(const std::optional<EventTokenModel>&)> received);
+    // Told too why the cloud gave no answer, which is empty if it did: a token that it lacks is worth no
+    // second read.
+    void FetchTokenWithId(
+        int id,
+        std::function<void(const std::optional<EventTokenModel>&, const std::string& noAnswer)> received);
     // An address that starts with "/" is on the content host. A picture that cannot be had is told once in a
     // run.
     void GetRemoteTexture(const std::string& url, std::function<void(Picture)> callback);

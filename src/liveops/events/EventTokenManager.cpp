@@ -6,6 +6,10 @@
 
 namespace {
 
+constexpr char FETCH_FAILED[] = "Failed to fetch the event's tokens.";
+constexpr std::chrono::seconds FIRST_RETRY{5};
+constexpr std::chrono::seconds LONGEST_RETRY{300};
+
 std::vector<int> PrizeTokenIds(const EventData& event)
 {
     std::vector<int> ids;
@@ -21,7 +25,24 @@ std::vector<int> PrizeTokenIds(const EventData& event)
 
 void EventTokenManager::Init()
 {
-    FetchCurrentEventTokens([this] { OnInitialized.Raise(); });
+    FetchCurrentEventTokens([this] {
+        OnInitialized.Raise();
+        if (!unanswered.empty() && !retry)
+            retry = StartRoutine(FetchUnansweredTokens());
+    });
+}
+
+Routine EventTokenManager::FetchUnansweredTokens()
+{
+    for (std::chrono::seconds pause = FIRST_RETRY; !unanswered.empty();
+         pause = std::min(pause * 2, LONGEST_RETRY)) {
+        co_await Wait(static_cast<float>(pause.count()));
+        const auto outstanding = std::make_shared<std::size_t>(unanswered.size());
+        for (const int id : std::vector(unanswered.begin(), unanswered.end()))
+            FetchToken(id, [outstanding] { --*outstanding; });
+        co_await WaitUntil([outstanding] { return *outstanding == 0; });
+    }
+    retry.reset();
 }
 
 void EventTokenManager::FetchCurrentEventTokens(std::function<void()> callback)
@@ -42,7 +63,15 @@ void EventTokenManager::FetchCurrentEventTokens(std::function<void()> callback)
 void EventTokenManager::FetchToken(int id, const std::function<void()>& onDone)
 {
     EventDatabase::Instance()->FetchTokenWithId(
-        id, Callback([this, id, onDone](const std::optional<EventTokenModel>& model) {
+        id, Callback([this, id, onDone](const std::optional<EventTokenModel>& model,
+                                        const std::string& noAnswer) {
+            if (noAnswer.empty()) {
+                if (unanswered.erase(id) > 0 && unanswered.empty())
+                    failures.Succeeded(FETCH_FAILED, Now());
+            } else {
+                unanswered.insert(id);
+                failures.Failed(FETCH_FAILED, noAnswer, Now());
+            }
             if (!model)
                 return onDone();
             EventDatabase::Instance()->GetRemoteTexture(

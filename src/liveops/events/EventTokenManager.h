@@ -1,11 +1,14 @@
 #pragma once
 
+#include "engine/log/FailureLog.h"
 #include "engine/scene/Scene.h"
 #include "liveops/events/EventData.h"
 
 #include <map>
+#include <set>
 
-// The tokens that the current event's prizes hand out. One that cannot be fetched is left out.
+// The tokens that the current event's prizes hand out. One that the cloud lacks is left out; one that it gave
+// no answer for is asked for again, with growing pauses, and its prize shows once it has come.
 class EventTokenManager : public Component, public Single<EventTokenManager> {
     Q_OBJECT
     QML_ELEMENT
@@ -24,6 +27,11 @@ public:
 
 private:
     void FetchToken(int id, const std::function<void()>& onDone);
+    Routine FetchUnansweredTokens();
 
     std::map<int, EventToken> tokens;
+    // Of those that the cloud gave no answer for.
+    std::set<int> unanswered;
+    std::optional<RoutineId> retry;
+    FailureLog failures;
 };

@@ -11,9 +11,12 @@
 
 namespace {
 
+constexpr int HTTP_OK = 200;
+constexpr int HTTP_NO_CONTENT = 204;
 constexpr int HTTP_BAD_REQUEST = 400;
 constexpr int HTTP_UNAUTHORIZED = 401;
 constexpr std::size_t LONGEST_REASON = 300;
+constexpr std::size_t LONGEST_QUOTE = 80;
 
 std::string Encoded(const std::string& text, const QByteArray& keptAsTheyAre = {})
 {
@@ -40,11 +43,22 @@ std::string Reason(const std::string& refusal, const std::string& token)
     return line.toStdString();
 }
 
+// The start of an answer that a host other than the service gave (a captive portal, a proxy), for the log.
+std::string Quote(const std::string& body, const std::string& token)
+{
+    QString line = QString::fromStdString(Reason(body.substr(0, body.find('\n')), token));
+    if (line.size() > static_cast<qsizetype>(LONGEST_QUOTE))
+        line = line.left(LONGEST_QUOTE) + "...";
+    return line.isEmpty() ? "nothing" : line.toStdString();
+}
+
 } // namespace
 
 HttpCloudDatabase::HttpCloudDatabase(Http& http, MainThreadDispatcher& dispatcher, const std::string& host,
-                                     std::string token, std::chrono::milliseconds timeLimit)
-    : http(http), dispatcher(dispatcher), token(std::move(token)), timeLimit(timeLimit)
+                                     std::string token, std::chrono::milliseconds timeLimit,
+                                     std::function<bool()> isStarting)
+    : http(http), dispatcher(dispatcher), token(std::move(token)), timeLimit(timeLimit),
+      isStarting(std::move(isStarting))
 {
     const QUrl url(QString::fromStdString(host));
     base = url.adjusted(QUrl::RemoveQuery | QUrl::RemoveFragment).toString(QUrl::FullyEncoded).toStdString();
@@ -62,19 +76,20 @@ void HttpCloudDatabase::Fetch(const std::string& path, const std::optional<Cloud
     if (isOrdered)
         parameters = {{"orderBy", CloudJson::Dump(query->orderBy)},
                       {"limitToFirst", std::to_string(query->limitToFirst)}};
-    http.Send(Request(path, std::move(parameters)),
-              lifetime.Guard([this, path, query, isOrdered,
-                              onAnswer = std::move(onAnswer)](const HttpResponse& response) mutable {
-                  // Unless its rules index the child, a hosted service refuses to order by it. The device
-                  // orders what it gets in any case.
-                  if (isOrdered && response.status == HTTP_BAD_REQUEST) {
-                      Log::Warning(fmt::format("The cloud does not order {} by {}, so all of it is read: {}",
-                                               path, query->orderBy, Explanation(response)));
-                      unordered.insert(path);
-                      return Fetch(path, query, std::move(onAnswer));
-                  }
-                  onAnswer(ReadAnswer(response, false));
-              }));
+    Ask(Request(path, std::move(parameters)),
+        [this, path, query, isOrdered, onAnswer = std::move(onAnswer)](const HttpResponse& response) mutable {
+            // Unless its rules index the child, a hosted service refuses to order by it. The device
+            // orders what it gets in any case.
+            if (isOrdered && response.status == HTTP_BAD_REQUEST) {
+                Log::Warning(fmt::format("The cloud does not order {} by {}, so all of it is read: {}", path,
+                                         query->orderBy, Explanation(response)));
+                unordered.insert(path);
+                return Fetch(path, query, std::move(onAnswer));
+            }
+            if (response.timedOut && isStarting() && !isStartGivenUp)
+                GiveUpStart();
+            onAnswer(ReadAnswer(response, false));
+        });
 }
 
 void HttpCloudDatabase::Store(const std::string& path, CloudJson::Json value, Callback onAnswer)
@@ -153,15 +168,47 @@ void HttpCloudDatabase::Send(const std::string& path, const CloudJson::Json& bod
     HttpRequest request = Request(path, {{"print", "silent"}});
     request.body = CloudJson::Dump(body);
     request.isPatch = isPatch;
-    http.Send(std::move(request),
-              lifetime.Guard([this, sent = std::move(sent)](const HttpResponse& response) {
-                  const CloudAnswer answer = ReadAnswer(response, true);
-                  for (const Write& write : sent) {
-                      if (answer.Succeeded())
-                          landed[write.path] = {write.value, write.changes};
-                      Log::Attempt([&] { write.onAnswer(answer); });
-                  }
-              }));
+    Ask(std::move(request), [this, sent = std::move(sent)](const HttpResponse& response) {
+        const CloudAnswer answer = ReadAnswer(response, true);
+        for (const Write& write : sent) {
+            if (answer.Succeeded())
+                landed[write.path] = {write.value, write.changes};
+            Log::Attempt([&] { write.onAnswer(answer); });
+        }
+    });
+}
+
+void HttpCloudDatabase::Ask(HttpRequest request, std::function<void(const HttpResponse&)> onResponse)
+{
+    if (IsStartGivenUp()) {
+        dispatcher.Enqueue(lifetime.Guard(
+            [onResponse = std::move(onResponse)] { onResponse({.error = "-", .givenUp = true}); }));
+        return;
+    }
+    const int number = ++requestsAsked;
+    underWay[number] = http.Send(
+        std::move(request),
+        lifetime.Guard([this, number, onResponse = std::move(onResponse)](const HttpResponse& response) {
+            underWay.erase(number);
+            onResponse(response);
+        }));
+}
+
+bool HttpCloudDatabase::IsStartGivenUp()
+{
+    if (isStartGivenUp && !isStarting())
+        isStartGivenUp = false;
+    return isStartGivenUp;
+}
+
+// A write that is given up is aborted too, so that it cannot land after the next one of its node.
+void HttpCloudDatabase::GiveUpStart()
+{
+    isStartGivenUp = true;
+    Log::Warning("The cloud gives no answer in time, so the start goes on with what this device holds, and "
+                 "asks again later.");
+    for (const auto& [number, giveUp] : std::exchange(underWay, {}))
+        giveUp();
 }
 
 void HttpCloudDatabase::ForgetLanded(const std::string& path)
@@ -205,14 +252,20 @@ CloudAnswer HttpCloudDatabase::ReadAnswer(const HttpResponse& response, bool isW
                                  : "The cloud refuses the token that cloud_token gives.");
     if (response.timedOut && !isWrite)
         return {.error = "Database get value request timed out."};
+    if (response.givenUp)
+        return {.error = "Given up for the start, since the cloud gave no answer in time."};
     if (!response.Succeeded())
         return {.error = Explained(response)};
-    // A write is answered with nothing.
-    if (isWrite)
+    // Only the service's own answer tells that a write has landed: nothing for a silent write, or the JSON of
+    // what was written. Any other 2xx, such as a portal's page, came from a host in between.
+    if (isWrite && response.status == HTTP_NO_CONTENT && response.body.empty())
         return {};
-    try {
-        return {.value = CloudJson::Parse(response.body)};
-    } catch (const std::invalid_argument& error) {
-        return {.error = fmt::format("The cloud's answer is no JSON: {}", error.what())};
-    }
+    if (response.status == HTTP_OK)
+        try {
+            CloudJson::Json value = CloudJson::Parse(response.body);
+            return {.value = isWrite ? CloudJson::Json() : std::move(value)};
+        } catch (const std::invalid_argument&) {
+        }
+    return {.error = fmt::format("The cloud's answer is not the service's: HTTP status {}, {}",
+                                 response.status, Quote(response.body, token))};
 }

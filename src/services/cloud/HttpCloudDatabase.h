@@ -15,9 +15,13 @@ class HttpCloudDatabase : public CloudDatabase {
 public:
     static constexpr int CHANGES_BETWEEN_WHOLE_WRITES = 59;
 
-    // The token, unless empty, goes with every request as "auth".
-    HttpCloudDatabase(Http& http, MainThreadDispatcher& dispatcher, const std::string& host,
-                      std::string token, std::chrono::milliseconds timeLimit = TIMEOUT);
+    // The token, unless empty, goes with every request as "auth". While isStarting says so, the start waits
+    // for the cloud's answers: once a read has had none in time, the rest of the start goes on without the
+    // cloud, as if it were down, so that it waits for one time limit at most.
+    HttpCloudDatabase(
+        Http& http, MainThreadDispatcher& dispatcher, const std::string& host, std::string token,
+        std::chrono::milliseconds timeLimit = TIMEOUT,
+        std::function<bool()> isStarting = [] { return false; });
 
     bool IsRemote() const override { return true; }
 
@@ -39,6 +43,10 @@ private:
     // Forgets what it knew of the node and of those above and below it.
     void ForgetLanded(const std::string& path);
     HttpRequest Request(const std::string& path, std::vector<std::pair<const char*, std::string>> parameters);
+    // Fails at once, as given up, while the start goes on without the cloud.
+    void Ask(HttpRequest request, std::function<void(const HttpResponse&)> onResponse);
+    bool IsStartGivenUp();
+    void GiveUpStart();
     // What the service said of a refusal, in one line without the token.
     std::string Explanation(const HttpResponse& response) const;
     std::string Explained(const HttpResponse& response) const;
@@ -52,6 +60,11 @@ private:
     std::string hostQuery;
     std::string token;
     std::chrono::milliseconds timeLimit;
+    std::function<bool()> isStarting;
+    bool isStartGivenUp = false;
+    // What gives up each request under way, by its number.
+    std::map<int, std::function<void()>> underWay;
+    int requestsAsked = 0;
     // Of the nodes whose ordered queries the service refuses, which are therefore read whole.
     std::set<std::string> unordered;
     bool isTokenRefusalTold = false;

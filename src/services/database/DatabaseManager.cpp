@@ -4,6 +4,7 @@
 #include "engine/files/Files.h"
 #include "services/cloud/EmbeddedCloudDatabase.h"
 #include "services/cloud/HttpCloudDatabase.h"
+#include "workshop/startup/Init.h"
 
 namespace {
 
@@ -12,8 +13,9 @@ std::unique_ptr<CloudDatabase> ConfiguredCloud(Engine& engine)
     const std::string& host = engine.settings.Get("cloud_host");
     const QUrl url(ToQString(host));
     if (!host.empty() && !url.isLocalFile())
-        return std::make_unique<HttpCloudDatabase>(engine.http, engine.dispatcher, host,
-                                                   engine.settings.Get("cloud_token"));
+        return std::make_unique<HttpCloudDatabase>(
+            engine.http, engine.dispatcher, host, engine.settings.Get("cloud_token"), CloudDatabase::TIMEOUT,
+            [] { return Init::Instance() && !Init::Instance()->IsFinished(); });
     const std::filesystem::path folder = host.empty()
                                              ? engine.dataFolder->Path() / "cloud"
                                              : std::filesystem::path(url.toLocalFile().toStdString());

@@ -9,6 +9,7 @@
 #include "support/SceneTest.h"
 
 #include <QBuffer>
+#include <QThread>
 
 using CloudJson::Json;
 
@@ -233,6 +234,99 @@ TEST_F(Cloud, TheWritesOfAFrameGoAsOneRequestOfWhatChangedAndNowAndThenWhole)
                 testing::ElementsAre(R"(PUT /users/a/save.json {"CASH":"6"})"));
 }
 
+// A captive portal or a proxy answers in the service's place, with a success that is no landed write.
+TEST_F(Cloud, AWriteLandsOnlyOnTheServicesOwnAnswerAndTheNextOneAfterAnyOtherGoesWhole)
+{
+    using Manner = LoopbackServer::Manner;
+    const auto put = [&](const char* save) {
+        server.requests.clear();
+        const CloudAnswer answer =
+            Await([&](auto callback) { remote.Put("users/a/save", CloudJson::Parse(save), callback); });
+        return std::pair(answer, server.requests.at(0).path + " " + server.requests.at(0).body);
+    };
+    struct Case {
+        LoopbackServer::Answer answer;
+        std::string error;
+    };
+    for (const auto& [answer, error] :
+         {Case{{"", 204}, ""},
+          {{R"({"A": 2, "B": 1})"}, ""},
+          {{"<!DOCTYPE html>\n<html><body>Accept the terms</body></html>"},
+           "The cloud's answer is not the service's: HTTP status 200, <!DOCTYPE html>"},
+          {{"", 200}, "The cloud's answer is not the service's: HTTP status 200, nothing"},
+          {{"<p>Moved</p>", 202}, "The cloud's answer is not the service's: HTTP status 202, <p>Moved</p>"},
+          {{R"({"A": 2, "B": 1})", 200, Manner::CUT_OFF}, "Request to "}}) {
+        failure.reset();
+        EXPECT_TRUE(put(R"({"A": 1, "B": 1})").first.Succeeded());
+        failure = answer;
+        const auto [written, request] = put(R"({"A": 2, "B": 1})");
+        EXPECT_EQ(request, R"(/users/a/save/A.json 2)") << answer.body;
+        EXPECT_THAT(written.error, testing::StartsWith(error)) << answer.body;
+        EXPECT_EQ(written.error.empty(), error.empty()) << answer.body;
+        failure.reset();
+        // Built on what the cloud was last seen to hold.
+        EXPECT_EQ(put(R"({"A": 3, "B": 1})").second,
+                  error.empty() ? R"(/users/a/save/A.json 3)" : R"(/users/a/save.json {"A":3,"B":1})")
+            << answer.body;
+    }
+}
+
+// Each read of the start waits for one time limit at most, and all of them together for one as well.
+TEST_F(Cloud, OnceAReadOfTheStartHasFoundNoAnswerTheRestOfTheStartGoesOnWithout)
+{
+    bool isStarting = true;
+    HttpCloudDatabase cloud(engine.http, engine.dispatcher, server.Url(), "", 300ms,
+                            [&] { return isStarting; });
+    failure = {"1", 200, LoopbackServer::Manner::HANG};
+    player.waitsForBackground = false;
+    std::map<std::string, CloudAnswer> answers;
+    const auto keep = [&](std::string name) {
+        return [&answers, name](CloudAnswer answer) { answers[name] = std::move(answer); };
+    };
+    const auto waitUntil = [&](std::size_t count) {
+        for (int frame = 0; frame < 200 && answers.size() < count; ++frame) {
+            player.Wait(10ms);
+            QThread::msleep(10);
+        }
+    };
+
+    cloud.Get("events/dates", keep("first read"));
+    player.Wait(10ms);
+    QThread::msleep(150);
+    cloud.Get("users/a/save", keep("read under way"));
+    cloud.Put("users/a/offers", 1, keep("write under way"));
+    waitUntil(3);
+    EXPECT_EQ(answers["first read"].error, "Database get value request timed out.");
+    for (const char* name : {"read under way", "write under way"})
+        EXPECT_EQ(answers[name].error, "Given up for the start, since the cloud gave no answer in time.")
+            << name;
+    const auto startTold = [&] {
+        return std::ranges::count_if(log.Lines(), [](const Log::Line& line) {
+            return line.text.find("the start goes on with what this device holds") != std::string::npos;
+        });
+    };
+    EXPECT_EQ(startTold(), 1);
+
+    const std::size_t sent = server.requests.size();
+    cloud.Get("events/tokens/1", keep("later read"));
+    cloud.Put("users/a/offers", 2, keep("later write"));
+    player.Wait(10ms);
+    player.Wait(10ms);
+    EXPECT_EQ(answers.size(), 5U);
+    EXPECT_FALSE(answers["later read"].Succeeded());
+    EXPECT_FALSE(answers["later write"].Succeeded());
+    EXPECT_EQ(server.requests.size(), sent);
+
+    // Then the game asks again, and waits as long as each request takes.
+    isStarting = false;
+    failure.reset();
+    cloud.Put("users/a/offers", 3, keep("write in play"));
+    waitUntil(6);
+    EXPECT_TRUE(answers["write in play"].Succeeded());
+    EXPECT_EQ(server.requests.back().body, "3");
+    EXPECT_EQ(startTold(), 1);
+}
+
 TEST_F(Cloud, AnOrderedQueryThatTheCloudRefusesIsOrderedOnTheDeviceAndToldOnce)
 {
     const Log::Recorder log;
@@ -280,7 +374,8 @@ TEST_F(Cloud, ARefusedTokenIsToldOnceAndEachFailureSaysWhatTheCloudSaid)
         EXPECT_THAT(Get(remote, "users/a").error, testing::Not(testing::HasSubstr("s3c"))) << refusal;
     }
     failure = {"<html>Welcome</html>", 200};
-    EXPECT_THAT(Get(remote, "users/a").error, testing::StartsWith("The cloud's answer is no JSON"));
+    EXPECT_EQ(Get(remote, "users/a").error,
+              "The cloud's answer is not the service's: HTTP status 200, <html>Welcome</html>");
     EXPECT_EQ(std::ranges::count_if(log.Lines(),
                                     [](const Log::Line& line) {
                                         return line.text ==
