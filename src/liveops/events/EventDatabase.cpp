@@ -169,7 +169,9 @@ std::optional<EventState> ReadSaveCopy(const StringEncryption& cipher)
 
 EventDatabase::LoadedState ReadStateNode(const CloudAnswer& answer)
 try {
-    if (ValueOf(answer).is_null())
+    if (!answer.Succeeded())
+        return {.error = answer.error, .isAnswered = false};
+    if (answer.value.is_null())
         return {};
     return {EventState::FromJson(answer.value)};
 } catch (const std::exception& error) {
