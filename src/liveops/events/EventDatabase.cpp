@@ -47,9 +47,31 @@ fs::path GetEventSaveFilePath()
     return InDataFolder(SAVE_PREFIX + SafeName::ForFile(CurrentEventId()) + ".mrf");
 }
 
+// The event's node is named after its id as it stands: the cloud holds no node under an escaped one that a game
+// found, since the event's data was asked for under that same name. Empty when no node can be so named.
 std::string GetEventSaveNode(const std::string& userId)
 {
-    return "users/" + SafeName::ForNode(userId) + "/" + SAVE_PREFIX + SafeName::ForNode(CurrentEventId());
+    const std::string& id = CurrentEventId();
+    return SafeName::IsNodeName(id) ? "users/" + SafeName::ForNode(userId) + "/" + SAVE_PREFIX + id : "";
+}
+
+// Enough of an id from outside to know it by, on one line.
+std::string ShownId(const std::string& id)
+{
+    constexpr std::size_t LONGEST = 80;
+    std::size_t end = std::min(id.size(), LONGEST);
+    while (end < id.size() && end > 0 && (static_cast<unsigned char>(id[end]) & 0xC0U) == 0x80U)
+        --end;
+    std::string shown = id.substr(0, end);
+    std::ranges::replace_if(shown, [](char byte) { return static_cast<unsigned char>(byte) < ' ' || byte == 0x7F; },
+                            '?');
+    return end < id.size() ? shown + "..." : shown;
+}
+
+void TellUnnameable(const std::string& id)
+{
+    Log::Error(fmt::format("[EVENTS] No cloud node can be named after the event id \"{}\", so it is left out.",
+                           ShownId(id)));
 }
 
 void SaveCache(const std::string& name, const Json& json)
@@ -205,8 +227,12 @@ void EventDatabase::LoadCurrentEvent(EventCallback loaded)
 void EventDatabase::FetchEventWithId(const std::string& id, const EventDateModel& dates, EventCallback loaded)
 {
     Log::Info("Fetching event: " + id);
+    if (!SafeName::IsNodeName(id)) {
+        TellUnnameable(id);
+        return loaded(std::nullopt);
+    }
     DatabaseManager::Cloud().Get(
-        EVENTS_DATA_PATH + SafeName::ForNode(id),
+        EVENTS_DATA_PATH + id,
         Callback([id, dates, loaded = std::move(loaded)](const CloudAnswer& answer) {
             const std::optional<EventDataModel> data = LoadEventData(id, answer);
             loaded(data ? std::optional(PublishedEvent{dates, *data}) : std::nullopt);
@@ -278,6 +304,8 @@ void EventDatabase::SaveUserEventState(EventState state, const std::string& user
         return SaveDevice(state);
     // Every save comes here, and the state changes far less often than the rest of the save.
     const std::string node = GetEventSaveNode(userId);
+    if (node.empty())
+        return;
     Json json = state.ToJson();
     std::string text = CloudJson::Dump(json);
     if (const auto sent = sentStates.find(node); sent != sentStates.end() && sent->second == text)
@@ -323,9 +351,15 @@ void EventDatabase::LoadUserEventState(StateCallback callback, const std::string
 {
     if (userId.empty())
         return LoadDevice(Callback(std::move(callback)));
+    const std::string node = GetEventSaveNode(userId);
+    if (node.empty()) {
+        TellUnnameable(CurrentEventId());
+        return Engine::Get().dispatcher.Enqueue(
+            [callback = Callback(std::move(callback))]() mutable { callback(LoadedState{}); });
+    }
     // Another device may have written it since.
-    sentStates.erase(GetEventSaveNode(userId));
-    DatabaseManager::Cloud().Get(GetEventSaveNode(userId),
+    sentStates.erase(node);
+    DatabaseManager::Cloud().Get(node,
                                  Callback([callback = std::move(callback)](const CloudAnswer& answer) {
                                      callback(ReadStateNode(answer));
                                  }));
@@ -352,7 +386,7 @@ void EventDatabase::LoadDevice(StateCallback callback)
 void EventDatabase::WriteDemoEvent()
 {
     const TestEvent demo(Now());
-    const std::string id = SafeName::ForNode(TestEvent::ID);
+    const std::string id = TestEvent::ID;
     const auto reportOn = [](std::string node) {
         return [node = std::move(node)](const CloudAnswer& answer) {
             if (answer.Succeeded())
