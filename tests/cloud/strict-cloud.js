@@ -92,6 +92,8 @@ function AuthOf(url) {
         return 'admin';
     try {
         const claims = jwt.decode(token, options.secret || '', !options.secret, 'HS256');
+        if (claims.exp && claims.exp * 1000 < Date.now())
+            return undefined;
         return claims.d || {uid: claims.sub || claims.user_id};
     } catch (error) {
         return undefined;
@@ -130,9 +132,9 @@ async function Answer(method, url, body, response) {
     } catch (error) {
         return Refuse(response, 400, 'Invalid path: Invalid token in path');
     }
-    if (names.some(name => UNNAMEABLE.test(name)))
-        return Refuse(response, 400, 'Invalid path: Invalid token in path');
     const path = names.join('/');
+    if (path !== '.settings/rules' && names.some(name => UNNAMEABLE.test(name)))
+        return Refuse(response, 400, 'Invalid path: Invalid token in path');
     const auth = AuthOf(url);
     if (auth === undefined)
         return Refuse(response, 401, 'Could not parse auth token.');

@@ -13,6 +13,8 @@ namespace {
 
 constexpr int HTTP_BAD_REQUEST = 400;
 constexpr int HTTP_UNAUTHORIZED = 401;
+constexpr int HTTP_FORBIDDEN = 403;
+constexpr char PLAYERS_PATH[] = "users/";
 constexpr std::size_t LONGEST_REASON = 300;
 
 std::string Encoded(const std::string& text, const QByteArray& keptAsTheyAre = {})
@@ -73,6 +75,7 @@ void HttpCloudDatabase::Fetch(const std::string& path, const std::optional<Cloud
                       unordered.insert(path);
                       return Fetch(path, query, std::move(onAnswer));
                   }
+                  TellRefusal(path, response);
                   onAnswer(ReadAnswer(response, false));
               }));
 }
@@ -154,7 +157,8 @@ void HttpCloudDatabase::Send(const std::string& path, const CloudJson::Json& bod
     request.body = CloudJson::Dump(body);
     request.isPatch = isPatch;
     http.Send(std::move(request),
-              lifetime.Guard([this, sent = std::move(sent)](const HttpResponse& response) {
+              lifetime.Guard([this, path, sent = std::move(sent)](const HttpResponse& response) {
+                  TellRefusal(sent.empty() ? path : sent.front().path, response);
                   const CloudAnswer answer = ReadAnswer(response, true);
                   for (const Write& write : sent) {
                       if (answer.Succeeded())
@@ -198,11 +202,30 @@ std::string HttpCloudDatabase::Explained(const HttpResponse& response) const
     return reason.empty() ? response.error : response.error + " " + reason;
 }
 
-CloudAnswer HttpCloudDatabase::ReadAnswer(const HttpResponse& response, bool isWrite)
+// A service answers a token that it cannot take and one that its rules refuse alike, with 401; only what it says
+// tells them apart. Its rules give a player's node to that player's credential alone.
+void HttpCloudDatabase::TellRefusal(const std::string& path, const HttpResponse& response)
 {
+    if (response.status != HTTP_UNAUTHORIZED && response.status != HTTP_FORBIDDEN)
+        return;
+    const bool isPermission =
+        QString::fromStdString(Explanation(response)).contains("permission", Qt::CaseInsensitive);
+    if (isPermission && !token.empty() && path.starts_with(PLAYERS_PATH)) {
+        const std::string node = path.substr(0, path.find('/', sizeof(PLAYERS_PATH) - 1));
+        if (!std::exchange(isPlayerNodeRefusalTold, true))
+            Log::Error(fmt::format("The cloud refuses this player's node {}: its rules keep it from the token that "
+                                   "cloud_token gives, as they do when the token is another player's. "
+                                   "docs/live-operations.md says why.",
+                                   node));
+        return;
+    }
     if (response.status == HTTP_UNAUTHORIZED && !std::exchange(isTokenRefusalTold, true))
         Log::Error(token.empty() ? "The cloud asks for a token: set cloud_token."
                                  : "The cloud refuses the token that cloud_token gives.");
+}
+
+CloudAnswer HttpCloudDatabase::ReadAnswer(const HttpResponse& response, bool isWrite)
+{
     if (response.timedOut && !isWrite)
         return {.error = "Database get value request timed out."};
     if (!response.Succeeded())
