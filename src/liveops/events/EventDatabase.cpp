@@ -47,8 +47,8 @@ fs::path GetEventSaveFilePath()
     return InDataFolder(SAVE_PREFIX + SafeName::ForFile(CurrentEventId()) + ".mrf");
 }
 
-// The event's node is named after its id as it stands: the cloud holds no node under an escaped one that a game
-// found, since the event's data was asked for under that same name. Empty when no node can be so named.
+// The event's node is named after its id as it stands: the cloud holds no node under an escaped one that a
+// game found, since the event's data was asked for under that same name. Empty when no node can be so named.
 std::string GetEventSaveNode(const std::string& userId)
 {
     const std::string& id = CurrentEventId();
@@ -63,15 +63,15 @@ std::string ShownId(const std::string& id)
     while (end < id.size() && end > 0 && (static_cast<unsigned char>(id[end]) & 0xC0U) == 0x80U)
         --end;
     std::string shown = id.substr(0, end);
-    std::ranges::replace_if(shown, [](char byte) { return static_cast<unsigned char>(byte) < ' ' || byte == 0x7F; },
-                            '?');
+    std::ranges::replace_if(
+        shown, [](char byte) { return static_cast<unsigned char>(byte) < ' ' || byte == 0x7F; }, '?');
     return end < id.size() ? shown + "..." : shown;
 }
 
 void TellUnnameable(const std::string& id)
 {
-    Log::Error(fmt::format("[EVENTS] No cloud node can be named after the event id \"{}\", so it is left out.",
-                           ShownId(id)));
+    Log::Error(fmt::format(
+        "[EVENTS] No cloud node can be named after the event id \"{}\", so it is left out.", ShownId(id)));
 }
 
 void SaveCache(const std::string& name, const Json& json)
@@ -232,8 +232,7 @@ void EventDatabase::FetchEventWithId(const std::string& id, const EventDateModel
         return loaded(std::nullopt);
     }
     DatabaseManager::Cloud().Get(
-        EVENTS_DATA_PATH + id,
-        Callback([id, dates, loaded = std::move(loaded)](const CloudAnswer& answer) {
+        EVENTS_DATA_PATH + id, Callback([id, dates, loaded = std::move(loaded)](const CloudAnswer& answer) {
             const std::optional<EventDataModel> data = LoadEventData(id, answer);
             loaded(data ? std::optional(PublishedEvent{dates, *data}) : std::nullopt);
         }));
@@ -359,8 +358,7 @@ void EventDatabase::LoadUserEventState(StateCallback callback, const std::string
     }
     // Another device may have written it since.
     sentStates.erase(node);
-    DatabaseManager::Cloud().Get(node,
-                                 Callback([callback = std::move(callback)](const CloudAnswer& answer) {
+    DatabaseManager::Cloud().Get(node, Callback([callback = std::move(callback)](const CloudAnswer& answer) {
                                      callback(ReadStateNode(answer));
                                  }));
 }

@@ -202,8 +202,8 @@ std::string HttpCloudDatabase::Explained(const HttpResponse& response) const
     return reason.empty() ? response.error : response.error + " " + reason;
 }
 
-// A service answers a token that it cannot take and one that its rules refuse alike, with 401; only what it says
-// tells them apart. Its rules give a player's node to that player's credential alone.
+// A service answers a token that it cannot take and one that its rules refuse alike, with 401; only what it
+// says tells them apart. Its rules give a player's node to that player's credential alone.
 void HttpCloudDatabase::TellRefusal(const std::string& path, const HttpResponse& response)
 {
     if (response.status != HTTP_UNAUTHORIZED && response.status != HTTP_FORBIDDEN)
@@ -213,10 +213,11 @@ void HttpCloudDatabase::TellRefusal(const std::string& path, const HttpResponse&
     if (isPermission && !token.empty() && path.starts_with(PLAYERS_PATH)) {
         const std::string node = path.substr(0, path.find('/', sizeof(PLAYERS_PATH) - 1));
         if (!std::exchange(isPlayerNodeRefusalTold, true))
-            Log::Error(fmt::format("The cloud refuses this player's node {}: its rules keep it from the token that "
-                                   "cloud_token gives, as they do when the token is another player's. "
-                                   "docs/live-operations.md says why.",
-                                   node));
+            Log::Error(
+                fmt::format("The cloud refuses this player's node {}: its rules keep it from the token that "
+                            "cloud_token gives, as they do when the token is another player's. "
+                            "docs/live-operations.md says why.",
+                            node));
         return;
     }
     if (response.status == HTTP_UNAUTHORIZED && !std::exchange(isTokenRefusalTold, true))

@@ -46,10 +46,9 @@ std::string ForFile(std::string_view name)
 bool IsNodeName(std::string_view name)
 {
     constexpr std::string_view FORBIDDEN = ".$#[]/\x7F";
-    return !name.empty() && name.size() <= MAX_NODE_NAME_LENGTH &&
-           std::ranges::none_of(name, [&](char byte) {
-               return static_cast<unsigned char>(byte) < ' ' || FORBIDDEN.find(byte) != std::string_view::npos;
-           });
+    return !name.empty() && name.size() <= MAX_NODE_NAME_LENGTH && std::ranges::none_of(name, [&](char byte) {
+        return static_cast<unsigned char>(byte) < ' ' || FORBIDDEN.find(byte) != std::string_view::npos;
+    });
 }
 
 std::string Digest(std::string_view text)

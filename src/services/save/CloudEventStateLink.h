@@ -7,7 +7,8 @@
 // there is never anything to carry.
 class CloudEventStateLink {
 public:
-    // Unusable: the cloud answered with something that is no state. Failed: no answer came, so nothing is known.
+    // Unusable: the cloud answered with something that is no state. Failed: no answer came, so nothing is
+    // known.
     enum class Fetched { Found, Missing, Unusable, Failed };
     struct FetchedState {
         Fetched fetched = Fetched::Missing;

@@ -226,8 +226,8 @@ Routine FirebaseRemoteSave::ShowLoadedGame(VehicleType shownType, bool opensCamp
         CampaignDownloader::Instance()->OpenCampaign();
 }
 
-// The cloud's event state can be adopted only just before a load. One that cannot be used was read all the same,
-// and leaves nothing to adopt, so the device's goes up in its place.
+// The cloud's event state can be adopted only just before a load. One that cannot be used was read all the
+// same, and leaves nothing to adopt, so the device's goes up in its place.
 void FirebaseRemoteSave::SettleEventState(Fetched eventState, bool canAdopt)
 {
     SettingsStore& store = Engine::Get().store;

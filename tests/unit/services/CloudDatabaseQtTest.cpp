@@ -260,8 +260,10 @@ TEST_F(Cloud, ARefusedTokenIsToldOnceAndEachFailureSaysWhatTheCloudSaid)
     // The token is taken, and the rules keep the player's node from it.
     failure = {R"({"error" : "Permission denied"})", 401};
     for (int request = 0; request < 3; ++request)
-        EXPECT_THAT(Get(remote, "users/a/save").error, testing::EndsWith("HTTP status 401. Permission denied"));
-    EXPECT_TRUE(Await([&](auto callback) { remote.Put("users/a/save", 1, callback); }).error.ends_with("denied"));
+        EXPECT_THAT(Get(remote, "users/a/save").error,
+                    testing::EndsWith("HTTP status 401. Permission denied"));
+    EXPECT_TRUE(
+        Await([&](auto callback) { remote.Put("users/a/save", 1, callback); }).error.ends_with("denied"));
     failure = {"<html><body>\n  Bad gateway\n</body></html>", 502};
     EXPECT_THAT(Get(remote, "users/a").error,
                 testing::EndsWith("HTTP status 502. <html><body> Bad gateway </body></html>"));
