@@ -24,6 +24,7 @@ constexpr char UPLOAD_FAILED[] = "Failed to save to cloud.";
 constexpr char FETCH_FAILED[] = "Remote save fetch failed.";
 constexpr std::chrono::seconds FIRST_RETRY{5};
 constexpr std::chrono::seconds LONGEST_RETRY{300};
+constexpr qsizetype LONGEST_REASON = 300;
 
 // Names the player whose save was adopted without its event state, which must not be overwritten meanwhile.
 constexpr std::string_view EVENT_STATE_OWED = "cloud_event_state_owed";
@@ -119,9 +120,13 @@ Routine FirebaseRemoteSave::Synchronise(std::function<void()> syncCallback)
         co_await FetchRemoteSave();
         Log::Info("Remote save sync finished with result: RanToCompletion");
     } catch (const UnusableCopy& error) {
-        // Not an outage: it is told once, and nothing waits for it to end.
+        // Not an outage: it is told once, and nothing waits for it to end. The reason may quote the cloud.
         Log::Info("Remote save sync finished with result: Faulted");
-        Log::Error(fmt::format("{} {}", FETCH_FAILED, error.what()));
+        const QString reason = QString::fromStdString(error.what()).simplified();
+        Log::Error(fmt::format("{} {}", FETCH_FAILED,
+                               reason.size() > LONGEST_REASON
+                                   ? reason.left(LONGEST_REASON).toStdString() + "..."
+                                   : reason.toStdString()));
     } catch (const std::exception& error) {
         Log::Info("Remote save sync finished with result: Faulted");
         failures.Failed(FETCH_FAILED, error.what(), Now());
