@@ -1,6 +1,7 @@
 #include "playtest/Playtest.h"
 
 #include "app/GameSettings.h"
+#include "engine/files/Files.h"
 #include "playtest/ForkedRun.h"
 #include "playtest/GameRun.h"
 #include "playtest/KillSoak.h"
@@ -228,6 +229,15 @@ std::string Playtest::Expanded(std::string text) const
         if (!value)
             throw std::runtime_error("the environment has no " + match.captured(1).toStdString());
         expanded.replace(match.capturedStart(), match.capturedLength(), QString::fromLocal8Bit(value));
+    }
+    // What a command of the script made, such as a token.
+    static const QRegularExpression FILE_TEXT(R"(\{file:([^}]+)\})");
+    for (QRegularExpressionMatch match = FILE_TEXT.match(expanded); match.hasMatch();
+         match = FILE_TEXT.match(expanded)) {
+        const std::optional<std::string> text = Files::Read(match.captured(1).toStdString());
+        if (!text)
+            throw std::runtime_error("there is no file " + match.captured(1).toStdString());
+        expanded.replace(match.capturedStart(), match.capturedLength(), ToQString(*text).trimmed());
     }
     return expanded.toStdString();
 }

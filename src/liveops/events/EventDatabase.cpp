@@ -47,9 +47,18 @@ fs::path GetEventSaveFilePath()
     return InDataFolder(SAVE_PREFIX + SafeName::ForFile(CurrentEventId()) + ".mrf");
 }
 
+// The event's node is named after its id as it stands: the cloud holds no node under an escaped one that a
+// game found, since the event's data was asked for under that same name. Empty when no node can be so named.
 std::string GetEventSaveNode(const std::string& userId)
 {
-    return "users/" + SafeName::ForNode(userId) + "/" + SAVE_PREFIX + SafeName::ForNode(CurrentEventId());
+    const std::string& id = CurrentEventId();
+    return SafeName::IsNodeName(id) ? "users/" + SafeName::ForNode(userId) + "/" + SAVE_PREFIX + id : "";
+}
+
+void TellUnnameable(const std::string& id)
+{
+    Log::Error(fmt::format(
+        "[EVENTS] No cloud node can be named after the event id \"{}\", so it is left out.", Log::Outside(id)));
 }
 
 void SaveCache(const std::string& name, const Json& json)
@@ -172,7 +181,9 @@ std::optional<EventState> ReadSaveCopy(const StringEncryption& cipher)
 
 EventDatabase::LoadedState ReadStateNode(const CloudAnswer& answer)
 try {
-    if (ValueOf(answer).is_null())
+    if (!answer.Succeeded())
+        return {.error = answer.error, .isAnswered = false};
+    if (answer.value.is_null())
         return {};
     return {EventState::FromJson(answer.value)};
 } catch (const std::exception& error) {
@@ -206,9 +217,12 @@ void EventDatabase::LoadCurrentEvent(EventCallback loaded)
 void EventDatabase::FetchEventWithId(const std::string& id, const EventDateModel& dates, EventCallback loaded)
 {
     Log::Info("Fetching event: " + Log::Outside(id));
+    if (!SafeName::IsNodeName(id)) {
+        TellUnnameable(id);
+        return loaded(std::nullopt);
+    }
     DatabaseManager::Cloud().Get(
-        EVENTS_DATA_PATH + SafeName::ForNode(id),
-        Callback([id, dates, loaded = std::move(loaded)](const CloudAnswer& answer) {
+        EVENTS_DATA_PATH + id, Callback([id, dates, loaded = std::move(loaded)](const CloudAnswer& answer) {
             const std::optional<EventDataModel> data = LoadEventData(id, answer);
             loaded(data ? std::optional(PublishedEvent{dates, *data}) : std::nullopt);
         }));
@@ -288,6 +302,8 @@ void EventDatabase::SaveUserEventState(EventState state, const std::string& user
         return SaveDevice(state);
     // Every save comes here, and the state changes far less often than the rest of the save.
     const std::string node = GetEventSaveNode(userId);
+    if (node.empty())
+        return;
     Json json = state.ToJson();
     std::string text = CloudJson::Dump(json);
     if (const auto sent = sentStates.find(node); sent != sentStates.end() && sent->second == text)
@@ -333,10 +349,15 @@ void EventDatabase::LoadUserEventState(StateCallback callback, const std::string
 {
     if (userId.empty())
         return LoadDevice(Callback(std::move(callback)));
+    const std::string node = GetEventSaveNode(userId);
+    if (node.empty()) {
+        TellUnnameable(CurrentEventId());
+        return Engine::Get().dispatcher.Enqueue(
+            [callback = Callback(std::move(callback))]() mutable { callback(LoadedState{}); });
+    }
     // Another device may have written it since.
-    sentStates.erase(GetEventSaveNode(userId));
-    DatabaseManager::Cloud().Get(GetEventSaveNode(userId),
-                                 Callback([callback = std::move(callback)](const CloudAnswer& answer) {
+    sentStates.erase(node);
+    DatabaseManager::Cloud().Get(node, Callback([callback = std::move(callback)](const CloudAnswer& answer) {
                                      callback(ReadStateNode(answer));
                                  }));
 }
@@ -362,7 +383,7 @@ void EventDatabase::LoadDevice(StateCallback callback)
 void EventDatabase::WriteDemoEvent()
 {
     const TestEvent demo(Now());
-    const std::string id = SafeName::ForNode(TestEvent::ID);
+    const std::string id = TestEvent::ID;
     const auto reportOn = [](std::string node) {
         return [node = std::move(node)](const CloudAnswer& answer) {
             if (answer.Succeeded())

@@ -27,6 +27,8 @@ public:
         std::optional<EventState> state;
         // Empty when the state was read or found missing.
         std::string error;
+        // False when the cloud gave no answer, so that nothing is known of its state.
+        bool isAnswered = true;
     };
     using StateCallback = std::function<void(const LoadedState&)>;
 

@@ -22,7 +22,8 @@ struct CloudQuery {
     std::size_t limitToFirst = 0;
 };
 
-// A tree of JSON, addressed by names joined with "/". Pass ids through SafeName::ForNode. No call blocks, and
+// A tree of JSON, addressed by names joined with "/". An id that came from outside is checked with
+// SafeName::IsNodeName, or passed through SafeName::ForNode. No call blocks, and
 // each ends in exactly one callback, on the main thread and in a later frame.
 class CloudDatabase {
 public:

@@ -15,6 +15,8 @@ constexpr int HTTP_OK = 200;
 constexpr int HTTP_NO_CONTENT = 204;
 constexpr int HTTP_BAD_REQUEST = 400;
 constexpr int HTTP_UNAUTHORIZED = 401;
+constexpr int HTTP_FORBIDDEN = 403;
+constexpr char PLAYERS_PATH[] = "users/";
 constexpr std::size_t LONGEST_REASON = 300;
 constexpr std::size_t LONGEST_QUOTE = 80;
 
@@ -88,6 +90,7 @@ void HttpCloudDatabase::Fetch(const std::string& path, const std::optional<Cloud
             }
             if (response.timedOut && isStarting() && !isStartGivenUp)
                 GiveUpStart();
+            TellRefusal(path, response);
             onAnswer(ReadAnswer(response, false));
         });
 }
@@ -168,7 +171,8 @@ void HttpCloudDatabase::Send(const std::string& path, const CloudJson::Json& bod
     HttpRequest request = Request(path, {{"print", "silent"}});
     request.body = CloudJson::Dump(body);
     request.isPatch = isPatch;
-    Ask(std::move(request), [this, sent = std::move(sent)](const HttpResponse& response) {
+    Ask(std::move(request), [this, path, sent = std::move(sent)](const HttpResponse& response) {
+        TellRefusal(sent.empty() ? path : sent.front().path, response);
         const CloudAnswer answer = ReadAnswer(response, true);
         for (const Write& write : sent) {
             if (answer.Succeeded())
@@ -245,11 +249,31 @@ std::string HttpCloudDatabase::Explained(const HttpResponse& response) const
     return reason.empty() ? response.error : response.error + " " + reason;
 }
 
-CloudAnswer HttpCloudDatabase::ReadAnswer(const HttpResponse& response, bool isWrite)
+// A service answers a token that it cannot take and one that its rules refuse alike, with 401; only what it
+// says tells them apart. Its rules give a player's node to that player's credential alone.
+void HttpCloudDatabase::TellRefusal(const std::string& path, const HttpResponse& response)
 {
+    if (response.status != HTTP_UNAUTHORIZED && response.status != HTTP_FORBIDDEN)
+        return;
+    const bool isPermission =
+        QString::fromStdString(Explanation(response)).contains("permission", Qt::CaseInsensitive);
+    if (isPermission && !token.empty() && path.starts_with(PLAYERS_PATH)) {
+        const std::string node = path.substr(0, path.find('/', sizeof(PLAYERS_PATH) - 1));
+        if (!std::exchange(isPlayerNodeRefusalTold, true))
+            Log::Error(
+                fmt::format("The cloud refuses this player's node {}: its rules keep it from the token that "
+                            "cloud_token gives, as they do when the token is another player's. "
+                            "docs/live-operations.md says why.",
+                            node));
+        return;
+    }
     if (response.status == HTTP_UNAUTHORIZED && !std::exchange(isTokenRefusalTold, true))
         Log::Error(token.empty() ? "The cloud asks for a token: set cloud_token."
                                  : "The cloud refuses the token that cloud_token gives.");
+}
+
+CloudAnswer HttpCloudDatabase::ReadAnswer(const HttpResponse& response, bool isWrite)
+{
     if (response.timedOut && !isWrite)
         return {.error = "Database get value request timed out."};
     if (response.givenUp)

@@ -51,6 +51,8 @@ private:
     std::string Explanation(const HttpResponse& response) const;
     std::string Explained(const HttpResponse& response) const;
     CloudAnswer ReadAnswer(const HttpResponse& response, bool isWrite);
+    // Says once what mends a refusal of the token, and once for a player's node that the rules keep from it.
+    void TellRefusal(const std::string& path, const HttpResponse& response);
 
     Http& http;
     MainThreadDispatcher& dispatcher;
@@ -68,6 +70,7 @@ private:
     // Of the nodes whose ordered queries the service refuses, which are therefore read whole.
     std::set<std::string> unordered;
     bool isTokenRefusalTold = false;
+    bool isPlayerNodeRefusalTold = false;
     // Of this frame, not yet sent.
     std::vector<Write> writes;
     // What the cloud holds, as this device last wrote it, and how many changes have been sent since it went

@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 #include <openssl/sha.h>
 
+#include <algorithm>
 #include <array>
 
 namespace SafeName {
@@ -10,6 +11,7 @@ namespace {
 
 // Leaves room for a prefix and an extension within a file system's limit.
 constexpr std::size_t MAX_LENGTH = 160;
+constexpr std::size_t MAX_NODE_NAME_LENGTH = 768;
 
 bool IsPlain(char byte)
 {
@@ -39,6 +41,14 @@ std::string ForNode(std::string_view id)
 std::string ForFile(std::string_view name)
 {
     return Escape(name, true);
+}
+
+bool IsNodeName(std::string_view name)
+{
+    constexpr std::string_view FORBIDDEN = ".$#[]/\x7F";
+    return !name.empty() && name.size() <= MAX_NODE_NAME_LENGTH && std::ranges::none_of(name, [&](char byte) {
+        return static_cast<unsigned char>(byte) < ' ' || FORBIDDEN.find(byte) != std::string_view::npos;
+    });
 }
 
 std::string Digest(std::string_view text)

@@ -12,6 +12,10 @@ std::string ForNode(std::string_view id);
 // Keeps points too, except a first one.
 std::string ForFile(std::string_view name);
 
+// Whether a cloud node can have this name, as it stands: the cloud's names are any text of at most 768 bytes
+// without ".", "$", "#", "[", "]", "/" and control characters. The protocol's URL encoding carries the rest.
+bool IsNodeName(std::string_view name);
+
 // The 64 upper-case hexadecimal digits of the text's SHA-256.
 std::string Digest(std::string_view text);
 

@@ -7,15 +7,22 @@
 // there is never anything to carry.
 class CloudEventStateLink {
 public:
-    enum class Fetched { Found, Missing, Failed };
+    // Unusable: the cloud answered with something that is no state. Failed: no answer came, so nothing is
+    // known.
+    enum class Fetched { Found, Missing, Unusable, Failed };
+    struct FetchedState {
+        Fetched fetched = Fetched::Missing;
+        // Why, when the state is unusable.
+        std::string error;
+    };
 
     virtual ~CloudEventStateLink() = default;
 
     // Reads the user's state of the running event from the cloud and holds it, in place of any held
     // before. Calls back exactly once, on the main thread.
-    virtual void FetchEventState(const std::string& /*userId*/, std::function<void(Fetched)> done)
+    virtual void FetchEventState(const std::string& /*userId*/, std::function<void(FetchedState)> done)
     {
-        done(Fetched::Missing);
+        done({});
     }
     // Called before an adoption: the workshop goes back to an ordinary vehicle, at once.
     virtual void LeaveEventVehicle() {}

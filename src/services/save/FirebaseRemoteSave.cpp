@@ -14,6 +14,8 @@
 #include "workshop/save/SaveReader.h"
 #include "workshop/screen/MainUI.h"
 
+#include <fmt/format.h>
+
 using CloudJson::Json;
 
 namespace {
@@ -22,9 +24,15 @@ constexpr char UPLOAD_FAILED[] = "Failed to save to cloud.";
 constexpr char FETCH_FAILED[] = "Remote save fetch failed.";
 constexpr std::chrono::seconds FIRST_RETRY{5};
 constexpr std::chrono::seconds LONGEST_RETRY{300};
+constexpr qsizetype LONGEST_REASON = 300;
 
 // Names the player whose save was adopted without its event state, which must not be overwritten meanwhile.
 constexpr std::string_view EVENT_STATE_OWED = "cloud_event_state_owed";
+
+// What the cloud holds was read, but cannot be used, so the device's copy goes in its place.
+class UnusableCopy : public std::runtime_error {
+    using std::runtime_error::runtime_error;
+};
 
 // Leaves the game at its defaults, and not saving, until the next load.
 bool IsStoredSaveReadable()
@@ -111,6 +119,14 @@ Routine FirebaseRemoteSave::Synchronise(std::function<void()> syncCallback)
     try {
         co_await FetchRemoteSave();
         Log::Info("Remote save sync finished with result: RanToCompletion");
+    } catch (const UnusableCopy& error) {
+        // Not an outage: it is told once, and nothing waits for it to end. The reason may quote the cloud.
+        Log::Info("Remote save sync finished with result: Faulted");
+        const QString reason = QString::fromStdString(error.what()).simplified();
+        Log::Error(fmt::format("{} {}", FETCH_FAILED,
+                               reason.size() > LONGEST_REASON
+                                   ? reason.left(LONGEST_REASON).toStdString() + "..."
+                                   : reason.toStdString()));
     } catch (const std::exception& error) {
         Log::Info("Remote save sync finished with result: Faulted");
         failures.Failed(FETCH_FAILED, error.what(), Now());
@@ -152,11 +168,11 @@ Routine FirebaseRemoteSave::FetchRemoteSave()
     needsSynchronising = true;
     Log::Info("Fetch first launch called.");
     Pending<CloudAnswer> saveRead;
-    Pending<Fetched> eventStateRead;
+    Pending<FetchedState> eventStateRead;
     DatabaseManager::Cloud().Get(SavePath(), saveRead.Callback());
     Scene::Use<CloudEventStateLink>().FetchEventState(user, eventStateRead.Callback());
     const CloudAnswer answer = co_await saveRead;
-    const Fetched eventState = co_await eventStateRead;
+    const FetchedState eventState = co_await eventStateRead;
     Log::Info(std::string("Fetch first launch time result status: ") +
               (answer.Succeeded() ? "RanToCompletion" : "Faulted"));
     if (!answer.Succeeded())
@@ -164,18 +180,21 @@ Routine FirebaseRemoteSave::FetchRemoteSave()
     // What was read stays what it is, however often it is read again.
     needsSynchronising = false;
     failures.Succeeded(FETCH_FAILED, Now());
-    if (!answer.value.is_object() && !answer.value.is_null())
-        throw std::runtime_error("The answer is not a save.");
     if (user != userId)
         co_return;
+    // Another tool's write, or a broken export. It has no first launch, so it is as good as missing.
+    if (!answer.value.is_object() && !answer.value.is_null())
+        Log::Warning("The cloud's save is no object, so this device's save replaces it.");
 
     if (CloudSaveDocument::IsLongerGame(answer.value, Ticks(SaveData::FirstLaunchDate()))) {
-        co_await OverwriteSave(answer.value, eventState);
+        co_await OverwriteSave(answer.value, eventState.fetched);
     } else {
         Log::Info("Remote save is shorter span or missing.");
-        SettleEventState(eventState, !SaveData::Instance()->IsLoaded());
+        SettleEventState(eventState.fetched, !SaveData::Instance()->IsLoaded());
         mayUploadSave = true;
     }
+    if (eventState.fetched == Fetched::Unusable)
+        throw UnusableCopy(eventState.error);
 }
 
 Routine FirebaseRemoteSave::OverwriteSave(const Json& document, Fetched eventState)
@@ -212,12 +231,14 @@ Routine FirebaseRemoteSave::ShowLoadedGame(VehicleType shownType, bool opensCamp
         CampaignDownloader::Instance()->OpenCampaign();
 }
 
-// The cloud's event state can be adopted only just before a load.
+// The cloud's event state can be adopted only just before a load. One that cannot be used was read all the
+// same, and leaves nothing to adopt, so the device's goes up in its place.
 void FirebaseRemoteSave::SettleEventState(Fetched eventState, bool canAdopt)
 {
     SettingsStore& store = Engine::Get().store;
     const bool isRead = eventState != Fetched::Failed;
-    if (store.GetString(EVENT_STATE_OWED) == userId && isRead && canAdopt) {
+    const bool isSettled = isRead && (eventState != Fetched::Found || canAdopt);
+    if (store.GetString(EVENT_STATE_OWED) == userId && isSettled) {
         if (eventState == Fetched::Found)
             Scene::Use<CloudEventStateLink>().AdoptFetchedEventState();
         store.DeleteKey(EVENT_STATE_OWED);

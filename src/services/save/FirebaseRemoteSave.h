@@ -26,6 +26,7 @@ public:
 
 private:
     using Fetched = CloudEventStateLink::Fetched;
+    using FetchedState = CloudEventStateLink::FetchedState;
 
     Routine Synchronise(std::function<void()> syncCallback);
     Routine RetrySynchronisation();

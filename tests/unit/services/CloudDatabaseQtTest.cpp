@@ -358,9 +358,17 @@ TEST_F(Cloud, AnOrderedQueryThatTheCloudRefusesIsOrderedOnTheDeviceAndToldOnce)
 TEST_F(Cloud, ARefusedTokenIsToldOnceAndEachFailureSaysWhatTheCloudSaid)
 {
     const Log::Recorder log;
+    failure = {R"({"error" : "Could not parse auth token."})", 401};
+    for (int request = 0; request < 3; ++request)
+        EXPECT_THAT(Get(remote, "events/dates").error,
+                    testing::EndsWith("HTTP status 401. Could not parse auth token."));
+    // The token is taken, and the rules keep the player's node from it.
     failure = {R"({"error" : "Permission denied"})", 401};
     for (int request = 0; request < 3; ++request)
-        EXPECT_THAT(Get(remote, "users/a").error, testing::EndsWith("HTTP status 401. Permission denied"));
+        EXPECT_THAT(Get(remote, "users/a/save").error,
+                    testing::EndsWith("HTTP status 401. Permission denied"));
+    EXPECT_TRUE(
+        Await([&](auto callback) { remote.Put("users/a/save", 1, callback); }).error.ends_with("denied"));
     failure = {"<html><body>\n  Bad gateway\n</body></html>", 502};
     EXPECT_THAT(Get(remote, "users/a").error,
                 testing::EndsWith("HTTP status 502. <html><body> Bad gateway </body></html>"));
@@ -380,6 +388,13 @@ TEST_F(Cloud, ARefusedTokenIsToldOnceAndEachFailureSaysWhatTheCloudSaid)
                                     [](const Log::Line& line) {
                                         return line.text ==
                                                "The cloud refuses the token that cloud_token gives.";
+                                    }),
+              1);
+    EXPECT_EQ(std::ranges::count_if(log.Lines(),
+                                    [](const Log::Line& line) {
+                                        return line.text.starts_with(
+                                                   "The cloud refuses this player's node users/a: ") &&
+                                               line.text.ends_with("docs/live-operations.md says why.");
                                     }),
               1);
 }

@@ -43,4 +43,16 @@ TEST(SafeName, KeepsOrdinaryIdsAndConfinesTheOthers)
     EXPECT_LT(SafeName::ForFile(std::string(999, 'a')).size(), 200U);
 }
 
+TEST(SafeName, ANodeNameIsAnyTextButTheFewThatTheCloudCannotHold)
+{
+    for (const std::string& name :
+         {std::string("Winter Sale? 50% \u00e9"), std::string("~2E"), std::string(768, 'a')})
+        EXPECT_TRUE(SafeName::IsNodeName(name)) << name;
+    for (const std::string& name :
+         {std::string(), std::string(769, 'a'), std::string("a.b"), std::string("$a"), std::string("a#"),
+          std::string("[a"), std::string("a]"), std::string("../a"), std::string("a\nb"),
+          std::string("a\x7F"), std::string(1, '\0')})
+        EXPECT_FALSE(SafeName::IsNodeName(name)) << name;
+}
+
 } // namespace

@@ -132,20 +132,23 @@ void EventStateKeeper::ResetEventState()
     Apply(NewPlayerState(CurrentEvent()), CurrentEvent());
 }
 
-void EventStateKeeper::FetchEventState(const std::string& userId, std::function<void(Fetched)> done)
+void EventStateKeeper::FetchEventState(const std::string& userId, std::function<void(FetchedState)> done)
 {
     fetchedState.reset();
     // The event may only have failed to load, so nothing is known of the cloud's state.
     if (!EventManager::Instance()->EventAvailable())
-        return done(Fetched::Failed);
+        return done({Fetched::Failed});
     const auto onLoaded = [this, done = std::move(done)](const EventDatabase::LoadedState& loaded) {
+        // What came is told by the cloud save, which replaces it.
+        if (!loaded.error.empty() && loaded.isAnswered)
+            return done({Fetched::Unusable, "The cloud's event state cannot be read. " + loaded.error});
         if (!loaded.error.empty()) {
             Log::Error("Failed to read event save. " + loaded.error);
-            return done(Fetched::Failed);
+            return done({Fetched::Failed});
         }
         if (IsOfCurrentEvent(loaded.state))
             fetchedState = loaded.state;
-        done(fetchedState ? Fetched::Found : Fetched::Missing);
+        done({fetchedState ? Fetched::Found : Fetched::Missing});
     };
     EventDatabase::Instance()->LoadUserEventState(Callback(onLoaded), userId);
 }

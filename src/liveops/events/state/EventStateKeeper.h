@@ -18,7 +18,7 @@ public:
     void SaveEventState() override;
     void ResetEventState() override;
 
-    void FetchEventState(const std::string& userId, std::function<void(Fetched)> done) override;
+    void FetchEventState(const std::string& userId, std::function<void(FetchedState)> done) override;
     void LeaveEventVehicle() override { OnReset.Raise(); }
     void AdoptFetchedEventState() override;
     void UploadEventState(const std::string& userId) override;
