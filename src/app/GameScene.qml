@@ -15,14 +15,14 @@ Item {
     // Not drawn while the loading panel hides it all.
     opacity: Stage.isCovered ? 0 : 1
 
-    // Windows that would open together come one at a time, those that pay first. The rest follow in the order
-    // in which they asked, and the clicker's card last of all.
+    // Windows that would open together come one at a time, those that pay first, and the clicker's card last of
+    // all. Each window that opens on its own has its place here; the queue warns of one that has none.
     Binding {
         target: WindowQueue
         property: "order"
         value: ["offlineEarningsRoot", "dailyRewardRoot", "timeWarpReceiveWindow", "bossRewardScreen",
                 "eventFinishedWindow", "surveyCompletedPrompt", "ChangeTankPanel", "flowSteps", "surveyPrompt",
-                "eventBeginWindow"]
+                "eventBeginWindow", "blitzWinWindow", "blitzLoseWindow", "storeWindow"]
     }
 
     CrystalsController {}

@@ -2,6 +2,7 @@
 
 #include "engine/Engine.h"
 
+#include <QDebug>
 #include <QQmlEngine>
 
 WindowTurn::WindowTurn(QObject* parent) : QObject(parent) {}
@@ -48,6 +49,11 @@ void WindowQueue::Ask(WindowTurn& turn)
         return;
     if (turn.blocking)
         return Show(turn);
+    // Without a place it would go after every other, which is seldom what was meant.
+    if (inputDepth == 0 && !turn.yields && !order.isEmpty() && !order.contains(turn.name))
+        qWarning().noquote() << QString(R"(WindowQueue: the window "%1" opens on its own, but the order has )"
+                                        "no place for it")
+                                    .arg(turn.name);
     waiting.push_back({&turn, ++asks});
     if (inputDepth == 0)
         return ShowNext();
@@ -75,13 +81,15 @@ void WindowQueue::Leave(WindowTurn& turn)
     std::erase_if(waiting, [&](const Waiting& entry) { return entry.turn == &turn; });
     if (undrawn == &turn)
         undrawn = nullptr;
-    turn.isShown = false;
+    Hide(turn);
 }
 
 void WindowQueue::EndFrame()
 {
     ShowNext();
     undrawn = nullptr;
+    drawn.assign(shown.begin(), shown.end());
+    hiddenSinceDrawn.clear();
 }
 
 void WindowQueue::ShowNext()
@@ -133,6 +141,20 @@ void WindowQueue::Show(WindowTurn& turn)
     std::erase_if(waiting, [&](const Waiting& entry) { return entry.turn == &turn; });
     shown.emplace_back(&turn);
     turn.isShown = true;
+    // Its entrance would play again, over a window that never went out of sight.
+    const auto isThis = [&](const QPointer<WindowTurn>& entry) { return entry == &turn; };
+    if (std::erase_if(hiddenSinceDrawn, isThis) > 0)
+        qWarning().noquote()
+            << QString(R"(WindowQueue: the window "%1" was hidden and shown again within a frame)")
+                   .arg(turn.name);
+}
+
+void WindowQueue::Hide(WindowTurn& turn)
+{
+    turn.isShown = false;
+    const auto isThis = [&](const QPointer<WindowTurn>& entry) { return entry == &turn; };
+    if (std::ranges::any_of(drawn, isThis) && !std::ranges::any_of(hiddenSinceDrawn, isThis))
+        hiddenSinceDrawn.emplace_back(&turn);
 }
 
 void WindowQueue::PutAside(WindowTurn& turn)
@@ -141,11 +163,13 @@ void WindowQueue::PutAside(WindowTurn& turn)
         undrawn = nullptr;
     std::erase_if(shown, [&](const QPointer<WindowTurn>& entry) { return entry == &turn; });
     waiting.push_back({&turn, ++asks});
-    turn.isShown = false;
+    Hide(turn);
 }
 
 void WindowQueue::Forget()
 {
     std::erase_if(shown, [](const QPointer<WindowTurn>& turn) { return !turn; });
     std::erase_if(waiting, [](const Waiting& entry) { return !entry.turn; });
+    std::erase_if(drawn, [](const QPointer<WindowTurn>& turn) { return !turn; });
+    std::erase_if(hiddenSinceDrawn, [](const QPointer<WindowTurn>& turn) { return !turn; });
 }

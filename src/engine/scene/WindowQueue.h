@@ -21,7 +21,8 @@ class WindowTurn : public QObject, public QQmlParserStatus {
     Q_INTERFACES(QQmlParserStatus)
     QML_ELEMENT
 
-    // Where it stands in the queue's order; a name that the order does not hold comes after those it does.
+    // Where it stands in the queue's order; a name that the order does not hold comes after those it does,
+    // and is warned of when the window opens on its own.
     SCENE_DATA(QString, name)
     // It does not wait, and is not put aside: a message that stops the game until it is answered.
     SCENE_DATA(bool, blocking, false)
@@ -53,7 +54,8 @@ private:
 // Shows one window at a time. A window that asks while another is up waits, and the next comes on the frame
 // after the one before has closed, in the order of `order`, then in the order they asked. Of windows that ask
 // within one frame the first in that order is shown. What the player's own tap opens comes at once, above the
-// window it was opened from.
+// window it was opened from. Two faults of a scene are warned of: a window that opens on its own without a
+// place in a given order, and one that is hidden and shown again within a frame.
 class WindowQueue : public QObject {
     Q_OBJECT
     QML_ELEMENT
@@ -106,6 +108,7 @@ private:
     bool IsWindowUp() const;
     void Show(WindowTurn& turn);
     void PutAside(WindowTurn& turn);
+    void Hide(WindowTurn& turn);
     void Forget();
 
     std::vector<QPointer<WindowTurn>> shown;
@@ -114,6 +117,10 @@ private:
     QPointer<WindowTurn> undrawn;
     std::uint64_t undrawnAsked = 0;
     std::vector<Waiting> waiting;
+    // In sight at the end of the last frame, and those of them that have been hidden since: one that is shown
+    // again before the frame ends flickers.
+    std::vector<QPointer<WindowTurn>> drawn;
+    std::vector<QPointer<WindowTurn>> hiddenSinceDrawn;
     std::uint64_t asks = 0;
     int inputDepth = 0;
 };

@@ -19,6 +19,7 @@ UIStore {
 
     Dialog {
         objectName: "root"
+        queueName: "storeWindow"
         open: window.isOpen
         title: "Store"
         icon: "store"

@@ -8,7 +8,8 @@
 
 #include <QDesktopServices>
 
-// Opens the player's mail program on a message to support, or, where there is none, shows where to write.
+// Opens the player's mail program on a message to support, and shows where to write beside it: a desktop that
+// takes the link may still have no mail program to give it to, and the game cannot learn whether one opened.
 class SendMailButton : public Component, public SupportMailLink {
     Q_OBJECT
     QML_ELEMENT
@@ -22,11 +23,11 @@ public:
 
     void SendMail() override
     {
-        if (QDesktopServices::openUrl(
-                QUrl(ToQString(MailLink(email.toStdString(), subject.toStdString(), message.toStdString())))))
-            return;
-        Log::Info("No mail program opened; showing the support address.");
+        const bool isHandedOver = QDesktopServices::openUrl(
+            QUrl(ToQString(MailLink(email.toStdString(), subject.toStdString(), message.toStdString()))));
+        if (!isHandedOver)
+            Log::Info("No mail program opened; showing the support address.");
         if (UIMailAddress* window = UIMailAddress::Instance())
-            window->Open(email, subject);
+            window->Open(email, subject, isHandedOver);
     }
 };

@@ -3,8 +3,9 @@
 #include <QClipboard>
 #include <QGuiApplication>
 
-void UIMailAddress::Open(const QString& address, const QString& subject)
+void UIMailAddress::Open(const QString& address, const QString& subject, bool isHandedOver)
 {
+    isLinkHandedOver = isHandedOver;
     addressText = address;
     subjectText = subject;
     isCopied = false;

@@ -53,9 +53,12 @@ UIMailAddress {
                 spacing: Theme.gapLarge
 
                 Paragraph {
+                    objectName: "noteText"
                     Layout.fillWidth: true
-                    text: "No mail program could be opened here. Write to us from any mail program, to this address "
-                          + "and with this subject."
+                    text: window.isLinkHandedOver
+                          ? "If no mail program opened, write to us at this address, with this subject."
+                          : "No mail program could be opened here. Write to us from any mail program, to this address "
+                            + "and with this subject."
                 }
                 Field { caption: "Address"; text: window.addressText; textName: "addressText" }
                 Field { caption: "Subject"; text: window.subjectText; textName: "subjectText" }

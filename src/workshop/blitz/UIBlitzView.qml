@@ -85,6 +85,7 @@ UIBlitz {
 
         // Open while its component is shown.
         Dialog {
+            queueName: "blitzWinWindow"
             open: true
             title: "You win!"
             icon: "trophy"
@@ -126,6 +127,7 @@ UIBlitz {
         visible: false
 
         Dialog {
+            queueName: "blitzLoseWindow"
             open: true
             title: "Not this time"
             icon: "blitz"

@@ -110,6 +110,36 @@ TEST_F(Windows, TheCardGivesWayToAnyWindowAndComesBackAfterIt)
     EXPECT_EQ(Shown(), "");
 }
 
+// Faults of a scene that would pass unseen: a window that waits with no place in the order, and one that is
+// hidden and shown again before it was ever out of sight.
+TEST_F(Windows, WarnsOfAWindowWithoutAPlaceAndOfAFlicker)
+{
+    Open("daily");
+    Open("survey");
+    EXPECT_TRUE(log.Contains(R"(the window "survey" opens on its own, but the order has no place for it)"));
+    EXPECT_FALSE(log.Contains(R"("daily" opens on its own)"));
+    player.RunFrame();
+
+    // Put aside and back within the frame in which the tap shows another: it flickers.
+    {
+        const WindowQueue::InputScope tap(engine.windows);
+        Open("daily", false);
+        Open("daily");
+    }
+    EXPECT_TRUE(log.Contains(R"(the window "daily" was hidden and shown again within a frame)"));
+
+    // One that comes again a frame later was out of sight in between.
+    const std::size_t lines = log.Lines().size();
+    Open("daily", false);
+    player.RunFrame();
+    EXPECT_EQ(Shown(), "survey");
+    Open("survey", false);
+    Open("daily");
+    player.RunFrame();
+    EXPECT_EQ(Shown(), "daily");
+    EXPECT_EQ(log.Lines().size(), lines);
+}
+
 // A window's rows are made when it is first shown, and kept when it closes.
 TEST_F(SceneTest, AWindowMakesItsRowsWhenFirstShown)
 {
