@@ -57,8 +57,9 @@ std::string GetEventSaveNode(const std::string& userId)
 
 void TellUnnameable(const std::string& id)
 {
-    Log::Error(fmt::format(
-        "[EVENTS] No cloud node can be named after the event id \"{}\", so it is left out.", Log::Outside(id)));
+    Log::Error(
+        fmt::format("[EVENTS] No cloud node can be named after the event id \"{}\", so it is left out.",
+                    Log::Outside(id)));
 }
 
 void SaveCache(const std::string& name, const Json& json)

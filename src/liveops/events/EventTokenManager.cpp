@@ -63,23 +63,23 @@ void EventTokenManager::FetchCurrentEventTokens(std::function<void()> callback)
 void EventTokenManager::FetchToken(int id, const std::function<void()>& onDone)
 {
     EventDatabase::Instance()->FetchTokenWithId(
-        id, Callback([this, id, onDone](const std::optional<EventTokenModel>& model,
-                                        const std::string& noAnswer) {
-            if (noAnswer.empty()) {
-                if (unanswered.erase(id) > 0 && unanswered.empty())
-                    failures.Succeeded(FETCH_FAILED, Now());
-            } else {
-                unanswered.insert(id);
-                failures.Failed(FETCH_FAILED, noAnswer, Now());
-            }
-            if (!model)
-                return onDone();
-            EventDatabase::Instance()->GetRemoteTexture(
-                model->IconUrl, Callback([this, id, token = *model, onDone](const Picture& icon) {
-                    tokens[id] = {id, token.Name, token.Description, icon};
-                    onDone();
+        id, Callback(
+                [this, id, onDone](const std::optional<EventTokenModel>& model, const std::string& noAnswer) {
+                    if (noAnswer.empty()) {
+                        if (unanswered.erase(id) > 0 && unanswered.empty())
+                            failures.Succeeded(FETCH_FAILED, Now());
+                    } else {
+                        unanswered.insert(id);
+                        failures.Failed(FETCH_FAILED, noAnswer, Now());
+                    }
+                    if (!model)
+                        return onDone();
+                    EventDatabase::Instance()->GetRemoteTexture(
+                        model->IconUrl, Callback([this, id, token = *model, onDone](const Picture& icon) {
+                            tokens[id] = {id, token.Name, token.Description, icon};
+                            onDone();
+                        }));
                 }));
-        }));
 }
 
 EventToken* EventTokenManager::FindToken(int id)
