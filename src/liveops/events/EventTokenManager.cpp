@@ -1,14 +1,13 @@
 #include "liveops/events/EventTokenManager.h"
 
 #include "engine/Engine.h"
+#include "engine/time/RetryPauses.h"
 #include "liveops/events/EventDatabase.h"
 #include "liveops/events/EventManager.h"
 
 namespace {
 
 constexpr char FETCH_FAILED[] = "Failed to fetch the event's tokens.";
-constexpr std::chrono::seconds FIRST_RETRY{5};
-constexpr std::chrono::seconds LONGEST_RETRY{300};
 
 std::vector<int> PrizeTokenIds(const EventData& event)
 {
@@ -34,9 +33,8 @@ void EventTokenManager::Init()
 
 Routine EventTokenManager::FetchUnansweredTokens()
 {
-    for (std::chrono::seconds pause = FIRST_RETRY; !unanswered.empty();
-         pause = std::min(pause * 2, LONGEST_RETRY)) {
-        co_await Wait(static_cast<float>(pause.count()));
+    for (RetryPauses pauses; !unanswered.empty();) {
+        co_await Wait(static_cast<float>(pauses.Next().count()));
         const auto outstanding = std::make_shared<std::size_t>(unanswered.size());
         for (const int id : std::vector(unanswered.begin(), unanswered.end()))
             FetchToken(id, [outstanding] { --*outstanding; });

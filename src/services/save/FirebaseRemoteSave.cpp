@@ -3,6 +3,7 @@
 #include "campaign/entry/CampaignActivator.h"
 #include "campaign/root/CampaignDownloader.h"
 #include "engine/Engine.h"
+#include "engine/time/RetryPauses.h"
 #include "services/cloud/SafeName.h"
 #include "services/database/DatabaseManager.h"
 #include "services/save/CloudSaveDocument.h"
@@ -22,8 +23,6 @@ namespace {
 
 constexpr char UPLOAD_FAILED[] = "Failed to save to cloud.";
 constexpr char FETCH_FAILED[] = "Remote save fetch failed.";
-constexpr std::chrono::seconds FIRST_RETRY{5};
-constexpr std::chrono::seconds LONGEST_RETRY{300};
 constexpr qsizetype LONGEST_REASON = 300;
 
 // Names the player whose save was adopted without its event state, which must not be overwritten meanwhile.
@@ -144,8 +143,8 @@ Routine FirebaseRemoteSave::Synchronise(std::function<void()> syncCallback)
 Routine FirebaseRemoteSave::RetrySynchronisation()
 {
     const std::string user = userId;
-    for (std::chrono::seconds pause = FIRST_RETRY;; pause = std::min(pause * 2, LONGEST_RETRY)) {
-        co_await Wait(static_cast<float>(pause.count()));
+    for (RetryPauses pauses;;) {
+        co_await Wait(static_cast<float>(pauses.Next().count()));
         Pending<CloudAnswer> saveRead;
         DatabaseManager::Cloud().Get(SavePath(), saveRead.Callback());
         const CloudAnswer answer = co_await saveRead;
