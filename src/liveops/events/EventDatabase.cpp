@@ -294,7 +294,7 @@ void EventDatabase::GetRemoteTextures(
         fs::path file = InDataFolder(TEXTURES_PATH) / SafeName::ForFile(url.substr(url.rfind('/') + 1));
         downloads.push_back({std::move(address), std::move(file), std::move(callback)});
     }
-    TextureDownloader::GetRemoteTextures(Engine::Get().http, std::move(downloads), pictureReports);
+    TextureDownloader::GetRemoteTextures(DatabaseManager::Patience(), std::move(downloads), pictureReports);
 }
 
 void EventDatabase::SaveUserEventState(EventState state, const std::string& userId)

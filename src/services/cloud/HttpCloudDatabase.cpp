@@ -17,8 +17,6 @@ constexpr int HTTP_BAD_REQUEST = 400;
 constexpr int HTTP_UNAUTHORIZED = 401;
 constexpr int HTTP_FORBIDDEN = 403;
 constexpr char PLAYERS_PATH[] = "users/";
-constexpr std::size_t LONGEST_REASON = 300;
-constexpr std::size_t LONGEST_QUOTE = 80;
 
 std::string Encoded(const std::string& text, const QByteArray& keptAsTheyAre = {})
 {
@@ -36,31 +34,27 @@ std::string Reason(const std::string& refusal, const std::string& token)
             reason = error.get<std::string>();
     } catch (const std::exception&) {
     }
-    QString line = QString::fromStdString(reason).simplified();
     if (!token.empty())
-        line.replace(QString::fromStdString(token), "...")
-            .replace(QString::fromStdString(Encoded(token)), "...");
-    if (line.size() > static_cast<qsizetype>(LONGEST_REASON))
-        line = line.left(LONGEST_REASON) + "...";
-    return line.toStdString();
+        for (const std::string& secret : {token, Encoded(token)})
+            for (std::size_t at = reason.find(secret); at != std::string::npos;
+                 at = reason.find(secret, at + 3))
+                reason.replace(at, secret.size(), "...");
+    return Log::Outside(reason);
 }
 
-// The start of an answer that a host other than the service gave (a captive portal, a proxy), for the log.
+// The first line of an answer that a host other than the service gave (a captive portal, a proxy).
 std::string Quote(const std::string& body, const std::string& token)
 {
-    QString line = QString::fromStdString(Reason(body.substr(0, body.find('\n')), token));
-    if (line.size() > static_cast<qsizetype>(LONGEST_QUOTE))
-        line = line.left(LONGEST_QUOTE) + "...";
-    return line.isEmpty() ? "nothing" : line.toStdString();
+    const std::string line = Reason(body.substr(0, body.find('\n')), token);
+    return line.empty() ? "nothing" : line;
 }
 
 } // namespace
 
-HttpCloudDatabase::HttpCloudDatabase(Http& http, MainThreadDispatcher& dispatcher, const std::string& host,
-                                     std::string token, std::chrono::milliseconds timeLimit,
-                                     std::function<bool()> isStarting)
-    : http(http), dispatcher(dispatcher), token(std::move(token)), timeLimit(timeLimit),
-      isStarting(std::move(isStarting))
+HttpCloudDatabase::HttpCloudDatabase(StartPatience& patience, MainThreadDispatcher& dispatcher,
+                                     const std::string& host, std::string token,
+                                     std::chrono::milliseconds timeLimit)
+    : patience(patience), dispatcher(dispatcher), token(std::move(token)), timeLimit(timeLimit)
 {
     const QUrl url(QString::fromStdString(host));
     base = url.adjusted(QUrl::RemoveQuery | QUrl::RemoveFragment).toString(QUrl::FullyEncoded).toStdString();
@@ -88,8 +82,6 @@ void HttpCloudDatabase::Fetch(const std::string& path, const std::optional<Cloud
                 unordered.insert(path);
                 return Fetch(path, query, std::move(onAnswer));
             }
-            if (response.timedOut && isStarting() && !isStartGivenUp)
-                GiveUpStart();
             TellRefusal(path, response);
             onAnswer(ReadAnswer(response, false));
         });
@@ -162,6 +154,11 @@ void HttpCloudDatabase::SendWrites()
     Send(above, members, true, std::exchange(writes, {}));
 }
 
+// A write that fails, given up for the start or timed out among them, counts as not landed, so the next one
+// of its node goes whole. Its request was aborted before that next one is sent, since CloudDatabase::Put
+// keeps one write of a node under way; but aborting does not unsend it. A service that has it already may
+// still apply it, and a host in between that holds it may pass it on later, after the next write: the device
+// cannot know whether, nor when, it lands. A node that goes whole now and then mends such a late landing.
 void HttpCloudDatabase::Send(const std::string& path, const CloudJson::Json& body, bool isPatch,
                              std::vector<Write> sent)
 {
@@ -184,35 +181,7 @@ void HttpCloudDatabase::Send(const std::string& path, const CloudJson::Json& bod
 
 void HttpCloudDatabase::Ask(HttpRequest request, std::function<void(const HttpResponse&)> onResponse)
 {
-    if (IsStartGivenUp()) {
-        dispatcher.Enqueue(lifetime.Guard(
-            [onResponse = std::move(onResponse)] { onResponse({.error = "-", .givenUp = true}); }));
-        return;
-    }
-    const int number = ++requestsAsked;
-    underWay[number] = http.Send(
-        std::move(request),
-        lifetime.Guard([this, number, onResponse = std::move(onResponse)](const HttpResponse& response) {
-            underWay.erase(number);
-            onResponse(response);
-        }));
-}
-
-bool HttpCloudDatabase::IsStartGivenUp()
-{
-    if (isStartGivenUp && !isStarting())
-        isStartGivenUp = false;
-    return isStartGivenUp;
-}
-
-// A write that is given up is aborted too, so that it cannot land after the next one of its node.
-void HttpCloudDatabase::GiveUpStart()
-{
-    isStartGivenUp = true;
-    Log::Warning("The cloud gives no answer in time, so the start goes on with what this device holds, and "
-                 "asks again later.");
-    for (const auto& [number, giveUp] : std::exchange(underWay, {}))
-        giveUp();
+    patience.Send(std::move(request), lifetime.Guard(std::move(onResponse)));
 }
 
 void HttpCloudDatabase::ForgetLanded(const std::string& path)
@@ -277,7 +246,7 @@ CloudAnswer HttpCloudDatabase::ReadAnswer(const HttpResponse& response, bool isW
     if (response.timedOut && !isWrite)
         return {.error = "Database get value request timed out."};
     if (response.givenUp)
-        return {.error = "Given up for the start, since the cloud gave no answer in time."};
+        return {.error = "Given up for the start, since the network gave no answer in time."};
     if (!response.Succeeded())
         return {.error = Explained(response)};
     // Only the service's own answer tells that a write has landed: nothing for a silent write, or the JSON of

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/http/Http.h"
+#include "engine/http/StartPatience.h"
 #include "services/cloud/CloudDatabase.h"
 
 #include <set>
@@ -15,13 +15,10 @@ class HttpCloudDatabase : public CloudDatabase {
 public:
     static constexpr int CHANGES_BETWEEN_WHOLE_WRITES = 59;
 
-    // The token, unless empty, goes with every request as "auth". While isStarting says so, the start waits
-    // for the cloud's answers: once a read has had none in time, the rest of the start goes on without the
-    // cloud, as if it were down, so that it waits for one time limit at most.
-    HttpCloudDatabase(
-        Http& http, MainThreadDispatcher& dispatcher, const std::string& host, std::string token,
-        std::chrono::milliseconds timeLimit = TIMEOUT,
-        std::function<bool()> isStarting = [] { return false; });
+    // The token, unless empty, goes with every request as "auth". Requests go through the patience, so that
+    // once the start has given up waiting, for the cloud or for another host, its reads fail at once.
+    HttpCloudDatabase(StartPatience& patience, MainThreadDispatcher& dispatcher, const std::string& host,
+                      std::string token, std::chrono::milliseconds timeLimit = TIMEOUT);
 
     bool IsRemote() const override { return true; }
 
@@ -43,10 +40,7 @@ private:
     // Forgets what it knew of the node and of those above and below it.
     void ForgetLanded(const std::string& path);
     HttpRequest Request(const std::string& path, std::vector<std::pair<const char*, std::string>> parameters);
-    // Fails at once, as given up, while the start goes on without the cloud.
     void Ask(HttpRequest request, std::function<void(const HttpResponse&)> onResponse);
-    bool IsStartGivenUp();
-    void GiveUpStart();
     // What the service said of a refusal, in one line without the token.
     std::string Explanation(const HttpResponse& response) const;
     std::string Explained(const HttpResponse& response) const;
@@ -54,7 +48,7 @@ private:
     // Says once what mends a refusal of the token, and once for a player's node that the rules keep from it.
     void TellRefusal(const std::string& path, const HttpResponse& response);
 
-    Http& http;
+    StartPatience& patience;
     MainThreadDispatcher& dispatcher;
     // Ends with "/".
     std::string base;
@@ -62,11 +56,6 @@ private:
     std::string hostQuery;
     std::string token;
     std::chrono::milliseconds timeLimit;
-    std::function<bool()> isStarting;
-    bool isStartGivenUp = false;
-    // What gives up each request under way, by its number.
-    std::map<int, std::function<void()>> underWay;
-    int requestsAsked = 0;
     // Of the nodes whose ordered queries the service refuses, which are therefore read whole.
     std::set<std::string> unordered;
     bool isTokenRefusalTold = false;

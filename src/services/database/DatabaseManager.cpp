@@ -8,14 +8,13 @@
 
 namespace {
 
-std::unique_ptr<CloudDatabase> ConfiguredCloud(Engine& engine)
+std::unique_ptr<CloudDatabase> ConfiguredCloud(Engine& engine, StartPatience& patience)
 {
     const std::string& host = engine.settings.Get("cloud_host");
     const QUrl url(ToQString(host));
     if (!host.empty() && !url.isLocalFile())
-        return std::make_unique<HttpCloudDatabase>(
-            engine.http, engine.dispatcher, host, engine.settings.Get("cloud_token"), CloudDatabase::TIMEOUT,
-            [] { return Init::Instance() && !Init::Instance()->IsFinished(); });
+        return std::make_unique<HttpCloudDatabase>(patience, engine.dispatcher, host,
+                                                   engine.settings.Get("cloud_token"));
     const std::filesystem::path folder = host.empty()
                                              ? engine.dataFolder->Path() / "cloud"
                                              : std::filesystem::path(url.toLocalFile().toStdString());
@@ -32,10 +31,12 @@ void DatabaseManager::OnCreate()
         return;
     }
     Engine& engine = Engine::Get();
-    cloud = ConfiguredCloud(engine);
+    patience.emplace(engine.http, engine.dispatcher,
+                     [] { return Init::Instance() && !Init::Instance()->IsFinished(); });
+    cloud = ConfiguredCloud(engine, *patience);
     cipher.emplace(engine.settings.Get("cipher_key"), engine.settings.Get("cipher_iv"));
     _database.emplace(*cloud, *cipher, engine.dispatcher, engine.clock, engine.dataFolder->Path());
-    _textures.emplace(engine.http, engine.dataFolder->Path());
+    _textures.emplace(*patience, engine.dataFolder->Path());
 }
 
 void DatabaseManager::SetUserId(std::string id)

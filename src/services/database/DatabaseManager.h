@@ -25,6 +25,9 @@ class DatabaseManager : public Component, public Single<DatabaseManager> {
 public:
     static CloudDatabase& Cloud() { return *Instance()->cloud; }
     static const StringEncryption& Cipher() { return *Instance()->cipher; }
+    // What the cloud and the pictures from outside are asked through, so that the start waits for one time
+    // limit at most, across them all.
+    static StartPatience& Patience() { return *Instance()->patience; }
 
     // Empty while nobody is signed in.
     static const std::string& UserId() { return Instance()->_database->UserId(); }
@@ -63,6 +66,7 @@ public:
 private:
     void OnCreate() override;
 
+    std::optional<StartPatience> patience;
     std::unique_ptr<CloudDatabase> cloud;
     std::optional<StringEncryption> cipher;
     std::optional<FirebaseDatabaseImplementation> _database;

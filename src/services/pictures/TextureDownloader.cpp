@@ -91,8 +91,8 @@ QImage TextureDownloader::Decode(const std::string& bytes)
     QBuffer buffer(&data);
     QImageReader reader(&buffer, bytes.starts_with(JPEG_SIGNATURE) ? "jpeg" : "png");
     reader.setAutoDetectImageFormat(false);
-    // Should the header lie, the decoder keeps to the same bound.
-    reader.setAllocationLimit(static_cast<int>(LARGEST_DECODED_BYTES >> 20));
+    // The decoder sizes its picture by the same header that Refusal read, so no allocation limit is set here:
+    // Qt's is one for the whole process, the game's own pictures included.
     return reader.read();
 }
 
@@ -121,31 +121,35 @@ bool IsOnDevice(const std::filesystem::path& file)
 }
 
 // Each answer is decoded in the frame that it comes in, so pictures are decoded one at a time.
-void Fetch(Http& http, std::vector<TextureDownloader::Request> sharing,
+void Fetch(StartPatience& patience, std::vector<TextureDownloader::Request> sharing,
            const std::shared_ptr<OnceLog>& reports)
 {
-    const std::string url = sharing.front().url;
-    http.Send({.url = url}, [url, sharing = std::move(sharing), reports](const HttpResponse& response) {
-        Picture picture;
-        try {
-            if (!response.Succeeded())
-                throw std::runtime_error(response.error);
-            SaveTextureToDevice(sharing.front().file, response.body);
-            picture = Files::Url(sharing.front().file);
-        } catch (const std::runtime_error& error) {
-            reports->Error(url + '\n' + error.what(),
-                           fmt::format("[EVENTS] Error receiving image {}: {}.", Log::Outside(url),
-                                       Log::Outside(error.what())));
-        }
-        for (const TextureDownloader::Request& request : sharing)
-            request.callback(picture);
-    });
+    HttpRequest request{.url = sharing.front().url, .timeLimit = sharing.front().timeLimit};
+    const std::string url = request.url;
+    patience.Send(std::move(request),
+                  [url, sharing = std::move(sharing), reports](const HttpResponse& response) {
+                      Picture picture;
+                      // One that the start gave up is not told: the patience has told why, once for all.
+                      if (!response.givenUp)
+                          try {
+                              if (!response.Succeeded())
+                                  throw std::runtime_error(response.error);
+                              SaveTextureToDevice(sharing.front().file, response.body);
+                              picture = Files::Url(sharing.front().file);
+                          } catch (const std::runtime_error& error) {
+                              reports->Error(url + '\n' + error.what(),
+                                             fmt::format("[EVENTS] Error receiving image {}: {}.",
+                                                         Log::Outside(url), Log::Outside(error.what())));
+                          }
+                      for (const TextureDownloader::Request& request : sharing)
+                          request.callback(picture);
+                  });
 }
 
 } // namespace
 
-TextureDownloader::TextureDownloader(Http& http, const std::filesystem::path& dataFolder)
-    : http(http), _texturesPath(dataFolder / LOCAL_TEXTURES_PATH)
+TextureDownloader::TextureDownloader(StartPatience& patience, const std::filesystem::path& dataFolder)
+    : patience(patience), _texturesPath(dataFolder / LOCAL_TEXTURES_PATH)
 {
 }
 
@@ -153,10 +157,10 @@ void TextureDownloader::GetRemoteTexture(const std::string& url, Callback callba
 {
     std::vector<Request> requests;
     requests.push_back({url, _texturesPath / SafeName::Digest(url), std::move(callback)});
-    GetRemoteTextures(http, std::move(requests), reports);
+    GetRemoteTextures(patience, std::move(requests), reports);
 }
 
-void TextureDownloader::GetRemoteTextures(Http& http, std::vector<Request> requests,
+void TextureDownloader::GetRemoteTextures(StartPatience& patience, std::vector<Request> requests,
                                           const std::shared_ptr<OnceLog>& reports)
 {
     std::vector<std::filesystem::path> order;
@@ -172,5 +176,5 @@ void TextureDownloader::GetRemoteTextures(Http& http, std::vector<Request> reque
         found->second.push_back(std::move(request));
     }
     for (const std::filesystem::path& file : order)
-        Fetch(http, std::move(downloads[file]), reports);
+        Fetch(patience, std::move(downloads[file]), reports);
 }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/http/Http.h"
+#include "engine/http/StartPatience.h"
 #include "engine/log/OnceLog.h"
 #include "engine/pictures/Picture.h"
 
@@ -17,7 +17,7 @@ public:
 
     static constexpr std::string_view LOCAL_TEXTURES_PATH = "textures_cache";
 
-    TextureDownloader(Http& http, const std::filesystem::path& dataFolder);
+    TextureDownloader(StartPatience& patience, const std::filesystem::path& dataFolder);
 
     // Calls back once: at once for a picture that is on the device, else in a later frame.
     void GetRemoteTexture(const std::string& url, Callback callback) const;
@@ -26,10 +26,12 @@ public:
         std::string url;
         std::filesystem::path file;
         Callback callback;
+        std::chrono::milliseconds timeLimit = HttpRequest().timeLimit;
     };
     // The same for each, kept in a file of the caller's choice, in their order. Those of one file share its
-    // download. The reports tell of each picture that cannot be had, once for each cause.
-    static void GetRemoteTextures(Http& http, std::vector<Request> requests,
+    // download. The reports tell of each picture that cannot be had, once for each cause, but not of those
+    // that the start has given up: the patience tells that once, and they are asked for at the next start.
+    static void GetRemoteTextures(StartPatience& patience, std::vector<Request> requests,
                                   const std::shared_ptr<OnceLog>& reports);
 
     static constexpr int LONGEST_SIDE = 4096;
@@ -43,7 +45,7 @@ public:
     static QImage Decode(const std::string& bytes);
 
 private:
-    Http& http;
+    StartPatience& patience;
     std::filesystem::path _texturesPath;
     std::shared_ptr<OnceLog> reports = std::make_shared<OnceLog>();
 };

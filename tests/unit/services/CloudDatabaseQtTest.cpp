@@ -1,4 +1,5 @@
 #include "engine/files/Files.h"
+#include "engine/http/StartPatience.h"
 #include "engine/log/Log.h"
 #include "services/cloud/EmbeddedCloudDatabase.h"
 #include "services/cloud/HttpCloudDatabase.h"
@@ -79,7 +80,8 @@ protected:
 
     EmbeddedCloudDatabase embedded{folder.path / "cloud", folder.path / "seeds", clock.UtcNow(),
                                    engine.dispatcher, engine.background};
-    HttpCloudDatabase remote{engine.http, engine.dispatcher, server.Url(), "s3cret&token", 300ms};
+    StartPatience patience{engine.http, engine.dispatcher, [] { return false; }};
+    HttpCloudDatabase remote{patience, engine.dispatcher, server.Url(), "s3cret&token", 300ms};
 };
 
 class EitherCloud : public Cloud, public testing::WithParamInterface<bool> {
@@ -161,7 +163,7 @@ TEST_F(Cloud, EveryRequestKeepsTheHostsPathAndQueryAndTheLogNeverSeesTheToken)
     };
     for (const std::string hostEnd : {"/prefix?ns=marrowfield", "/prefix/?ns=marrowfield"}) {
         server.requests.clear();
-        HttpCloudDatabase cloud(engine.http, engine.dispatcher, server.Url() + hostEnd, "s3cret&token");
+        HttpCloudDatabase cloud(patience, engine.dispatcher, server.Url() + hostEnd, "s3cret&token");
         EXPECT_EQ(Get(cloud, "dates/a").value, CloudJson::Parse(R"({"start": 30})"));
         EXPECT_EQ(Await([&](auto callback) {
                       cloud.Query("dates", {"start", 1}, callback);
@@ -271,23 +273,57 @@ TEST_F(Cloud, AWriteLandsOnlyOnTheServicesOwnAnswerAndTheNextOneAfterAnyOtherGoe
     }
 }
 
-// Each read of the start waits for one time limit at most, and all of them together for one as well.
-TEST_F(Cloud, OnceAReadOfTheStartHasFoundNoAnswerTheRestOfTheStartGoesOnWithout)
-{
-    bool isStarting = true;
-    HttpCloudDatabase cloud(engine.http, engine.dispatcher, server.Url(), "", 300ms,
-                            [&] { return isStarting; });
-    failure = {"1", 200, LoopbackServer::Manner::HANG};
-    player.waitsForBackground = false;
-    std::map<std::string, CloudAnswer> answers;
-    const auto keep = [&](std::string name) {
-        return [&answers, name](CloudAnswer answer) { answers[name] = std::move(answer); };
-    };
-    const auto waitUntil = [&](std::size_t count) {
-        for (int frame = 0; frame < 200 && answers.size() < count; ++frame) {
+// Each request of the start waits for one time limit at most, and all of them together, of the cloud and of
+// the pictures, for one as well.
+class Patience : public Cloud {
+protected:
+    Patience()
+    {
+        player.waitsForBackground = false;
+        failure = {"1", 200, LoopbackServer::Manner::HANG};
+        QBuffer png;
+        QImage(2, 2, QImage::Format_RGB32).save(&png, "png");
+        for (const char* name : {"/late.png", "/kept.png"})
+            pictureHost.answers[name] = {png.data().toStdString()};
+        pictureHost.answers["/hung.png"] = {"", 200, LoopbackServer::Manner::HANG};
+    }
+
+    void AskPicture(const std::string& name, std::chrono::milliseconds timeLimit = 10s)
+    {
+        std::vector<TextureDownloader::Request> requests;
+        requests.push_back({pictureHost.Url() + "/" + name, folder.path / name,
+                            [this, name](const Picture& picture) { pictures[name].push_back(picture); },
+                            timeLimit});
+        TextureDownloader::GetRemoteTextures(startPatience, std::move(requests), reports);
+    }
+
+    void WaitUntil(const std::function<bool()>& isDone)
+    {
+        for (int frame = 0; frame < 200 && !isDone(); ++frame) {
             player.Wait(10ms);
             QThread::msleep(10);
         }
+    }
+
+    long Told(std::string_view text) const
+    {
+        return std::ranges::count_if(
+            log.Lines(), [&](const Log::Line& line) { return line.text.find(text) != std::string::npos; });
+    }
+
+    bool isStarting = true;
+    StartPatience startPatience{engine.http, engine.dispatcher, [this] { return isStarting; }};
+    LoopbackServer pictureHost;
+    std::map<std::string, std::vector<Picture>> pictures;
+    const std::shared_ptr<OnceLog> reports = std::make_shared<OnceLog>();
+};
+
+TEST_F(Patience, OnceAReadOfTheStartHasFoundNoAnswerTheRestOfTheStartGoesOnWithout)
+{
+    HttpCloudDatabase cloud(startPatience, engine.dispatcher, server.Url(), "", 300ms);
+    std::map<std::string, CloudAnswer> answers;
+    const auto keep = [&](std::string name) {
+        return [&answers, name](CloudAnswer answer) { answers[name] = std::move(answer); };
     };
 
     cloud.Get("events/dates", keep("first read"));
@@ -295,36 +331,66 @@ TEST_F(Cloud, OnceAReadOfTheStartHasFoundNoAnswerTheRestOfTheStartGoesOnWithout)
     QThread::msleep(150);
     cloud.Get("users/a/save", keep("read under way"));
     cloud.Put("users/a/offers", 1, keep("write under way"));
-    waitUntil(3);
+    AskPicture("hung.png");
+    WaitUntil([&] { return answers.size() == 3 && pictures.contains("hung.png"); });
     EXPECT_EQ(answers["first read"].error, "Database get value request timed out.");
     for (const char* name : {"read under way", "write under way"})
-        EXPECT_EQ(answers[name].error, "Given up for the start, since the cloud gave no answer in time.")
+        EXPECT_EQ(answers[name].error, "Given up for the start, since the network gave no answer in time.")
             << name;
-    const auto startTold = [&] {
-        return std::ranges::count_if(log.Lines(), [](const Log::Line& line) {
-            return line.text.find("the start goes on with what this device holds") != std::string::npos;
-        });
-    };
-    EXPECT_EQ(startTold(), 1);
+    // The picture takes its default, and only the start's line tells why.
+    EXPECT_THAT(pictures["hung.png"], testing::ElementsAre(""));
+    EXPECT_EQ(Told("the start goes on with what this device holds"), 1);
+    EXPECT_EQ(Told("Error receiving image"), 0);
 
-    const std::size_t sent = server.requests.size();
+    const std::size_t sent = server.requests.size() + pictureHost.requests.size();
     cloud.Get("events/tokens/1", keep("later read"));
     cloud.Put("users/a/offers", 2, keep("later write"));
+    AskPicture("late.png");
     player.Wait(10ms);
     player.Wait(10ms);
     EXPECT_EQ(answers.size(), 5U);
     EXPECT_FALSE(answers["later read"].Succeeded());
     EXPECT_FALSE(answers["later write"].Succeeded());
-    EXPECT_EQ(server.requests.size(), sent);
+    EXPECT_THAT(pictures["late.png"], testing::ElementsAre(""));
+    EXPECT_EQ(server.requests.size() + pictureHost.requests.size(), sent);
 
     // Then the game asks again, and waits as long as each request takes.
     isStarting = false;
     failure.reset();
     cloud.Put("users/a/offers", 3, keep("write in play"));
-    waitUntil(6);
+    AskPicture("late.png");
+    WaitUntil([&] { return answers.size() == 6 && pictures["late.png"].size() == 2; });
     EXPECT_TRUE(answers["write in play"].Succeeded());
     EXPECT_EQ(server.requests.back().body, "3");
-    EXPECT_EQ(startTold(), 1);
+    EXPECT_EQ(pictures["late.png"].back(), Files::Url(folder.path / "late.png"));
+    EXPECT_EQ(Told("the start goes on with what this device holds"), 1);
+}
+
+// A host of pictures that never answers holds the start as a cloud that never answers does.
+TEST_F(Patience, APicturesTimeOutGivesUpTheStartForTheCloudAndTheOtherPictures)
+{
+    HttpCloudDatabase cloud(startPatience, engine.dispatcher, server.Url(), "", 10s);
+    std::optional<CloudAnswer> read;
+    cloud.Get("events/dates", [&](CloudAnswer answer) { read = std::move(answer); });
+    AskPicture("kept.png");
+    AskPicture("hung.png", 300ms);
+    WaitUntil([&] { return read && pictures.contains("hung.png"); });
+    ASSERT_TRUE(read);
+    EXPECT_EQ(read->error, "Given up for the start, since the network gave no answer in time.");
+    EXPECT_THAT(pictures["kept.png"], testing::ElementsAre(Files::Url(folder.path / "kept.png")));
+    EXPECT_THAT(pictures["hung.png"], testing::ElementsAre(""));
+    EXPECT_EQ(Told("no answer in time, so the start goes on"), 1);
+    EXPECT_EQ(Told("Error receiving image"), 1);
+
+    const std::size_t sent = server.requests.size() + pictureHost.requests.size();
+    AskPicture("late.png");
+    AskPicture("kept.png");
+    // Those on the device still come at once.
+    EXPECT_THAT(pictures["kept.png"], testing::SizeIs(2));
+    player.Wait(10ms);
+    player.Wait(10ms);
+    EXPECT_THAT(pictures["late.png"], testing::ElementsAre(""));
+    EXPECT_EQ(server.requests.size() + pictureHost.requests.size(), sent);
 }
 
 TEST_F(Cloud, AnOrderedQueryThatTheCloudRefusesIsOrderedOnTheDeviceAndToldOnce)
@@ -523,8 +589,7 @@ TEST_F(TypedCloud, OfPicturesAskedForTogetherThoseOnTheDeviceComeAtOnceAndOnlyTh
     for (const std::filesystem::path& file : {kept, rubbish, absent, kept})
         requests.push_back({server.Url() + "/" + file.filename().string(), file,
                             [&answers, file](const Picture& picture) { answers[file].push_back(picture); }});
-    TextureDownloader::GetRemoteTextures(Engine::Get().http, std::move(requests),
-                                         std::make_shared<OnceLog>());
+    TextureDownloader::GetRemoteTextures(patience, std::move(requests), std::make_shared<OnceLog>());
     EXPECT_THAT(answers[kept], testing::ElementsAre(Files::Url(kept), Files::Url(kept)));
     EXPECT_TRUE(answers[rubbish].empty());
 
@@ -551,8 +616,7 @@ TEST_F(TypedCloud, APictureOnTheDeviceIsKnownByItsHeaderAndOneThatIsTooLargeIsFe
     for (const std::filesystem::path& file : {kept, tooLarge})
         requests.push_back({server.Url() + "/" + file.filename().string(), file,
                             [&answers, file](const Picture& picture) { answers[file].push_back(picture); }});
-    TextureDownloader::GetRemoteTextures(Engine::Get().http, std::move(requests),
-                                         std::make_shared<OnceLog>());
+    TextureDownloader::GetRemoteTextures(patience, std::move(requests), std::make_shared<OnceLog>());
     EXPECT_THAT(answers[kept], testing::ElementsAre(Files::Url(kept)));
     player.Wait(100ms);
     EXPECT_THAT(answers[tooLarge], testing::ElementsAre(Files::Url(tooLarge)));
@@ -572,7 +636,7 @@ TEST_F(TypedCloud, APictureThatCannotBeHadIsFetchedOnceForAllItsPlacesAndToldOnc
         for (int place = 0; place < 3; ++place)
             requests.push_back({url, folder.path / "huge.png",
                                 [&](const Picture& picture) { pictures.push_back(picture); }});
-        TextureDownloader::GetRemoteTextures(Engine::Get().http, std::move(requests), reports);
+        TextureDownloader::GetRemoteTextures(patience, std::move(requests), reports);
         player.Wait(100ms);
     }
     // Each place takes its default.
