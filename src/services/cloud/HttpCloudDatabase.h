@@ -16,7 +16,7 @@ public:
     static constexpr int CHANGES_BETWEEN_WHOLE_WRITES = 59;
 
     // The token, unless empty, goes with every request as "auth". Requests go through the patience, so that
-    // once the start has given up waiting, for the cloud or for another host, its reads fail at once.
+    // once the start has given up waiting, for the cloud or for another host, its requests fail at once.
     HttpCloudDatabase(StartPatience& patience, MainThreadDispatcher& dispatcher, const std::string& host,
                       std::string token, std::chrono::milliseconds timeLimit = TIMEOUT);
 
