@@ -23,6 +23,12 @@ std::unique_ptr<CloudDatabase> ConfiguredCloud(Engine& engine)
                                                    engine.dispatcher, engine.background);
 }
 
+Routine After(std::chrono::seconds pause, std::function<void()> action)
+{
+    co_await Wait(static_cast<float>(pause.count()));
+    action();
+}
+
 } // namespace
 
 void DatabaseManager::OnCreate()
@@ -34,7 +40,10 @@ void DatabaseManager::OnCreate()
     Engine& engine = Engine::Get();
     cloud = ConfiguredCloud(engine);
     cipher.emplace(engine.settings.Get("cipher_key"), engine.settings.Get("cipher_iv"));
-    _database.emplace(*cloud, *cipher, engine.dispatcher, engine.clock, engine.dataFolder->Path());
+    _database.emplace(*cloud, *cipher, engine.dispatcher, engine.clock, engine.dataFolder->Path(),
+                      [this](std::chrono::seconds pause, std::function<void()> action) {
+                          StartRoutine(After(pause, std::move(action)));
+                      });
     _textures.emplace(engine.http, engine.dataFolder->Path());
 }
 
