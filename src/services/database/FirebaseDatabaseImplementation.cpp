@@ -82,7 +82,8 @@ void FirebaseDatabaseImplementation::FetchData(std::string_view dataPath, Reader
             SetUnsent(path, Unsent::NONE);
         } else {
             ReadCachedData(path, read);
-            if (!isMissing)
+            // The game writes no other document, so only a player's is replaced.
+            if (!isMissing && isPlayers)
                 TellUnusable(path);
             if (!isMissing && unsent != Unsent::NONE)
                 SendCachedData(path);

@@ -491,6 +491,22 @@ TEST_F(TypedCloud, AWriteMadeOfflineOnTheCloudsCopyReplacesItAtTheNextRead)
     EXPECT_EQ(Fetch(), 7);
 }
 
+TEST_F(TypedCloud, ACloudCopyThatCannotBeReadIsToldOnceAndReplaced)
+{
+    tree.Write("users/ann/score", "garbage");
+    DatabaseManager::SetUserId("ann");
+    EXPECT_EQ(Fetch(), std::nullopt);
+    Store(5);
+    EXPECT_EQ(tree.Read("users/ann/score"), 5);
+    EXPECT_EQ(std::ranges::count_if(log.Lines(),
+                                    [](const Log::Line& line) {
+                                        return line.text ==
+                                               "[DATABASE] The cloud's users/ann/score cannot be "
+                                               "read, so this device's copy replaces it.";
+                                    }),
+              1);
+}
+
 // A read that got no answer is tried again in the background, and settled as if it had come in time; but a
 // copy that this device has not seen is never sent over unseen.
 TEST_F(TypedCloud, AReadThatGotNoAnswerIsSettledOnceTheCloudAnswers)
