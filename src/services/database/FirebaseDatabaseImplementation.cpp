@@ -199,13 +199,16 @@ void FirebaseDatabaseImplementation::Retry()
         pauses = {};
         return;
     }
-    for (const auto& [path, late] : unanswered)
-        cloud.Get(path, lifetime.Guard([this, path, request = late.request](const CloudAnswer& answer) {
+    for (const auto& read : unanswered)
+        cloud.Get(read.first, lifetime.Guard([this, path = read.first,
+                                              request = read.second.request](const CloudAnswer& answer) {
+            // Not one of a player who has signed out meanwhile.
             if (const auto found = unanswered.find(path);
                 found != unanswered.end() && found->second.request == request)
                 SettleLateAnswer(path, answer);
         }));
-    for (const std::string& path : std::set(std::exchange(writesFailed, {})))
+    const std::set<std::string> failed = std::exchange(writesFailed, {});
+    for (const std::string& path : failed)
         if (GetUnsent(path) != Unsent::NONE)
             SendCachedData(path);
     // Ends the pauses once all has been answered; a failure meanwhile has scheduled the next try.
