@@ -185,7 +185,7 @@ bool HoldsDeviceCopy(Player& player, const Peer& peer)
     peer.Write("whole/event", eventState);
     const std::string user = "users/" + SafeName::ForNode(FirebaseAuthManager::Auth().CurrentUserId());
     return peer.Read(user + "/save") == peer.Read("whole/save") &&
-           peer.Read(user + "/event_save_" + SafeName::ForNode(event.EventId)) == peer.Read("whole/event");
+           peer.Read(user + "/event_save_" + event.EventId) == peer.Read("whole/event");
 }
 
 // A signed-in player in the event who only earns, in the workshop, and saves once a second.

@@ -79,7 +79,46 @@ void OffersManager::FetchHistory()
         carriedHistory = {};
         FinishLoading();
     };
-    DatabaseManager::FetchData<UserOfferHistoryModel>(Callback(onFetched), Offers());
+    const auto onChanged = [this, request = historyRequests](std::optional<UserOfferHistory> cloudHistory) {
+        if (request == historyRequests && cloudHistory)
+            AddCloudHistory(std::move(*cloudHistory));
+    };
+    DatabaseManager::FetchAndFollow<UserOfferHistoryModel>(Callback(onFetched), Callback(onChanged),
+                                                           Offers());
+}
+
+// What another device chose or bought while this one could not read the cloud. Neither side loses an entry,
+// so nothing bought is offered again, on either device.
+void OffersManager::AddCloudHistory(UserOfferHistory cloudHistory)
+{
+    const auto isSame = [](const UserOfferHistoryItem& one, const UserOfferHistoryItem& other) {
+        return one.OfferId == other.OfferId && one.StartTime == other.StartTime;
+    };
+    bool isCloudBehind = false;
+    for (const UserOfferHistoryItem& entry : _history.Offers) {
+        const auto same =
+            std::ranges::find_if(cloudHistory.Offers, [&](const auto& e) { return isSame(e, entry); });
+        if (same == cloudHistory.Offers.end())
+            cloudHistory.Offers.push_back(entry);
+        else if (entry.Purchased && !same->Purchased)
+            same->Purchased = true;
+        else
+            continue;
+        isCloudBehind = true;
+    }
+    std::ranges::stable_sort(cloudHistory.Offers, {}, &UserOfferHistoryItem::StartTime);
+    const bool isUnchanged =
+        std::ranges::equal(cloudHistory.Offers, _history.Offers, [&](const auto& one, const auto& other) {
+            return isSame(one, other) && one.Purchased == other.Purchased;
+        });
+    if (!isUnchanged)
+        _history = std::move(cloudHistory);
+    if (isCloudBehind)
+        WriteHistory();
+    if (isUnchanged)
+        return;
+    // The offer on show may be another now.
+    OnHistoryDropped.Raise();
 }
 
 void OffersManager::WriteHistory() const

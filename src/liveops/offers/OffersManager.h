@@ -28,7 +28,8 @@ public:
     void OfferPurchased(UserOfferHistoryItem& entry);
 
     GenericGameEvent<> OnInitialized;
-    // Someone has signed in or out, and the offer on show is no longer this player's.
+    // The history is another: someone has signed in or out, or another device's has come. The offer on show
+    // may be another.
     GenericGameEvent<> OnHistoryDropped;
 
 private:
@@ -37,6 +38,7 @@ private:
     void OnOffersFetched(std::optional<OfferDataContainer> offers);
     void OnUserChanged();
     void FetchHistory();
+    void AddCloudHistory(UserOfferHistory cloudHistory);
     void WriteHistory() const;
     void FinishLoading();
 

@@ -22,6 +22,12 @@ std::unique_ptr<CloudDatabase> ConfiguredCloud(Engine& engine, StartPatience& pa
                                                    engine.dispatcher, engine.background);
 }
 
+Routine After(std::chrono::seconds pause, std::function<void()> action)
+{
+    co_await Wait(static_cast<float>(pause.count()));
+    action();
+}
+
 } // namespace
 
 void DatabaseManager::OnCreate()
@@ -35,7 +41,10 @@ void DatabaseManager::OnCreate()
                      [] { return Init::Instance() && !Init::Instance()->IsFinished(); });
     cloud = ConfiguredCloud(engine, *patience);
     cipher.emplace(engine.settings.Get("cipher_key"), engine.settings.Get("cipher_iv"));
-    _database.emplace(*cloud, *cipher, engine.dispatcher, engine.clock, engine.dataFolder->Path());
+    _database.emplace(*cloud, *cipher, engine.dispatcher, engine.clock, engine.dataFolder->Path(),
+                      [this](std::chrono::seconds pause, std::function<void()> action) {
+                          StartRoutine(After(pause, std::move(action)));
+                      });
     _textures.emplace(*patience, engine.dataFolder->Path());
 }
 

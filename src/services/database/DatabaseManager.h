@@ -37,10 +37,24 @@ public:
     template <IDataModel Model, class OnFetched, class... Custom>
     static void FetchData(OnFetched callback, Custom... custom)
     {
+        FetchAndFollow<Model>(std::move(callback), nullptr, custom...);
+    }
+
+    // As FetchData. Should a read that got no answer, once answered, find another copy than the device's,
+    // onChanged takes it as FetchData's callback would, and the device's copy is not sent over it.
+    template <IDataModel Model, class OnFetched, class OnChanged, class... Custom>
+    static void FetchAndFollow(OnFetched callback, OnChanged onChanged, Custom... custom)
+    {
         auto model = std::make_shared<std::optional<Model>>();
+        const auto data = [model, custom...] {
+            return *model ? std::optional((*model)->ToData(custom...)) : std::nullopt;
+        };
+        std::function<void()> onCloudChanged;
+        if constexpr (!std::is_null_pointer_v<OnChanged>)
+            onCloudChanged = [=]() mutable { onChanged(data()); };
         Instance()->_database->FetchData(
             Model::DATA_PATH, [model](const CloudJson::Json& json) { *model = Model::FromJson(json); },
-            [=]() mutable { callback(*model ? std::optional((*model)->ToData(custom...)) : std::nullopt); });
+            [=]() mutable { callback(data()); }, std::move(onCloudChanged));
     }
 
     // The callback takes the data as it reads back from its stored form.

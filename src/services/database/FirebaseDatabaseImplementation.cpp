@@ -28,13 +28,11 @@ bool Succeeds(const std::function<void()>& reading)
 
 } // namespace
 
-FirebaseDatabaseImplementation::FirebaseDatabaseImplementation(CloudDatabase& cloud,
-                                                               const StringEncryption& cipher,
-                                                               MainThreadDispatcher& dispatcher,
-                                                               const Clock& clock,
-                                                               const std::filesystem::path& dataFolder)
+FirebaseDatabaseImplementation::FirebaseDatabaseImplementation(
+    CloudDatabase& cloud, const StringEncryption& cipher, MainThreadDispatcher& dispatcher,
+    const Clock& clock, const std::filesystem::path& dataFolder, Scheduler schedule)
     : cloud(cloud), cipher(cipher), dispatcher(dispatcher), clock(clock),
-      devicePath(dataFolder / "data_cache")
+      devicePath(dataFolder / "data_cache"), schedule(std::move(schedule))
 {
 }
 
@@ -42,10 +40,13 @@ void FirebaseDatabaseImplementation::SetUserId(std::string id)
 {
     userId = std::move(id);
     pathsRead.clear();
+    // Another player's documents wait, unsent, for their next start.
+    unanswered.clear();
+    writesFailed.clear();
 }
 
 void FirebaseDatabaseImplementation::FetchData(std::string_view dataPath, Reader read,
-                                               std::function<void()> onDone)
+                                               std::function<void()> onDone, std::function<void()> onChanged)
 {
     const std::optional<std::string> path = Resolve(dataPath);
     if (!path) {
@@ -53,26 +54,39 @@ void FirebaseDatabaseImplementation::FetchData(std::string_view dataPath, Reader
         dispatcher.Enqueue(std::move(onDone));
         return;
     }
-    cloud.Get(*path, lifetime.Guard([this, path = *path, read, onDone](const CloudAnswer& answer) {
-        const bool isMissing = answer.Succeeded() && answer.value.is_null();
+    cloud.Get(*path, lifetime.Guard([this, path = *path, isPlayers = IsPlayersPath(dataPath), read, onDone,
+                                     onChanged](const CloudAnswer& answer) {
+        if (!answer.Succeeded()) {
+            const std::optional<Json> cached = GetCachedData(path);
+            if (cached)
+                Succeeds([&] { read(*cached); });
+            if (isPlayers) {
+                unanswered[path] = {read, onChanged, cached, ++retryRequests};
+                ScheduleRetry();
+            }
+            return onDone();
+        }
+        const bool isMissing = answer.value.is_null();
         // Then this device's write came after what the cloud holds.
         const Unsent unsent = GetUnsent(path);
-        const bool isCacheNewer = answer.Succeeded() && (unsent == Unsent::ON_CLOUD_COPY ||
-                                                         (unsent == Unsent::ON_NOTHING && isMissing));
+        const bool isCacheNewer =
+            unsent == Unsent::ON_CLOUD_COPY || (unsent == Unsent::ON_NOTHING && isMissing);
+        pathsRead.insert(path);
         if (const std::optional<Json> cached = isCacheNewer ? GetCachedData(path) : std::nullopt;
             cached && Succeeds([&] { read(*cached); })) {
-            pathsRead.insert(path);
             Send(path, *cached, {});
             return onDone();
         }
-        const bool isRead = !answer.value.is_null() && Succeeds([&] { read(answer.value); });
-        if (isRead || isMissing)
-            pathsRead.insert(path);
-        if (isRead) {
+        if (!isMissing && Succeeds([&] { read(answer.value); })) {
             SetCachedData(path, answer.value);
             SetUnsent(path, Unsent::NONE);
         } else {
             ReadCachedData(path, read);
+            // The game writes no other document, so only a player's is replaced.
+            if (!isMissing && isPlayers)
+                TellUnusable(path);
+            if (!isMissing && unsent != Unsent::NONE)
+                SendCachedData(path);
         }
         onDone();
     }));
@@ -106,18 +120,99 @@ void FirebaseDatabaseImplementation::Send(const std::string& path, const Json& d
                                           std::function<void()> onDone)
 {
     const int write = ++writesSent[path];
+    writesFailed.erase(path);
     cloud.Put(path, document, lifetime.Guard([this, path, write, onDone](const CloudAnswer& answer) {
-        // The device's copy stands in, and goes at the next read; only the log learns of it.
+        // The device's copy stands in, and goes again later; only the log learns of it.
         const std::string kind = "[DATABASE] Failed to save " + path + " to cloud.";
         if (!answer.Succeeded())
             failures.Failed(kind, answer.error, clock.UtcNow());
         else
             failures.Succeeded(kind, clock.UtcNow());
-        if (answer.Succeeded() && writesSent[path] == write)
+        const bool isLatest = writesSent[path] == write;
+        if (isLatest && answer.Succeeded()) {
             SetUnsent(path, Unsent::NONE);
+        } else if (isLatest && pathsRead.contains(path)) {
+            writesFailed.insert(path);
+            ScheduleRetry();
+        }
         if (onDone)
             onDone();
     }));
+}
+
+void FirebaseDatabaseImplementation::SendCachedData(const std::string& path)
+{
+    if (const std::optional<Json> cached = GetCachedData(path))
+        Send(path, *cached, {});
+}
+
+void FirebaseDatabaseImplementation::TellUnusable(const std::string& path) const
+{
+    Log::Warning("[DATABASE] The cloud's " + Log::Outside(path) +
+                 " cannot be read, so this device's copy replaces it.");
+}
+
+void FirebaseDatabaseImplementation::SettleLateAnswer(const std::string& path, const CloudAnswer& answer)
+{
+    const auto found = unanswered.find(path);
+    if (found == unanswered.end())
+        return;
+    if (!answer.Succeeded())
+        return ScheduleRetry();
+    const Unanswered late = std::move(found->second);
+    unanswered.erase(found);
+    Log::Info("[DATABASE] " + Log::Outside(path) + " is read from the cloud at last.");
+    const bool isUnchanged = answer.value.is_null() || answer.value == late.deviceCopy;
+    if (isUnchanged || !Succeeds([&] { late.read(answer.value); })) {
+        // What this run began with is what the cloud holds, or as good as nothing.
+        if (!isUnchanged)
+            TellUnusable(path);
+        pathsRead.insert(path);
+        if (GetUnsent(path) != Unsent::NONE)
+            SendCachedData(path);
+        return;
+    }
+    // Another device's copy. The device's own is not sent over it unseen: its owner adds what this run made
+    // to what it now has, and writes that.
+    if (!late.onChanged)
+        return;
+    SetCachedData(path, answer.value);
+    SetUnsent(path, Unsent::NONE);
+    pathsRead.insert(path);
+    late.onChanged();
+}
+
+void FirebaseDatabaseImplementation::ScheduleRetry()
+{
+    if (isRetryScheduled)
+        return;
+    isRetryScheduled = true;
+    schedule(pauses.Next(), lifetime.Guard([this] {
+        isRetryScheduled = false;
+        Retry();
+    }));
+}
+
+void FirebaseDatabaseImplementation::Retry()
+{
+    if (unanswered.empty() && writesFailed.empty()) {
+        pauses = {};
+        return;
+    }
+    for (const auto& read : unanswered)
+        cloud.Get(read.first, lifetime.Guard([this, path = read.first,
+                                              request = read.second.request](const CloudAnswer& answer) {
+            // Not one of a player who has signed out meanwhile.
+            if (const auto found = unanswered.find(path);
+                found != unanswered.end() && found->second.request == request)
+                SettleLateAnswer(path, answer);
+        }));
+    const std::set<std::string> failed = std::exchange(writesFailed, {});
+    for (const std::string& path : failed)
+        if (GetUnsent(path) != Unsent::NONE)
+            SendCachedData(path);
+    // Ends the pauses once all has been answered; a failure meanwhile has scheduled the next try.
+    ScheduleRetry();
 }
 
 std::optional<std::string> FirebaseDatabaseImplementation::Resolve(std::string_view dataPath) const

@@ -557,6 +557,105 @@ TEST_F(TypedCloud, AWriteMadeOfflineOnTheCloudsCopyReplacesItAtTheNextRead)
     EXPECT_EQ(Fetch(), 7);
 }
 
+TEST_F(TypedCloud, ACloudCopyThatCannotBeReadIsToldOnceAndReplaced)
+{
+    tree.Write("users/ann/score", "garbage");
+    DatabaseManager::SetUserId("ann");
+    EXPECT_EQ(Fetch(), std::nullopt);
+    Store(5);
+    EXPECT_EQ(tree.Read("users/ann/score"), 5);
+    EXPECT_EQ(std::ranges::count_if(log.Lines(),
+                                    [](const Log::Line& line) {
+                                        return line.text ==
+                                               "[DATABASE] The cloud's users/ann/score cannot be "
+                                               "read, so this device's copy replaces it.";
+                                    }),
+              1);
+}
+
+// A read that got no answer is tried again in the background, and settled as if it had come in time; but a
+// copy that this device has not seen is never sent over unseen.
+TEST_F(TypedCloud, AReadThatGotNoAnswerIsSettledOnceTheCloudAnswers)
+{
+    struct Case {
+        const char* name;
+        std::optional<int> written;
+        std::optional<int> cloudMeanwhile;
+        bool isFollowed;
+        Json cloudAfter;
+        std::vector<int> changes;
+    };
+    for (const auto& [name, written, cloudMeanwhile, isFollowed, cloudAfter, changes] : {
+             Case{"the cloud has what the device had", 101, std::nullopt, false, 101, {}},
+             Case{"the cloud lost it", 101, -1, false, 101, {}},
+             Case{"nothing was written", std::nullopt, std::nullopt, false, 100, {}},
+             Case{"another device wrote, and the device keeps its own", 101, 7, false, 7, {}},
+             Case{"another device wrote, and the owner takes it", 101, 7, true, 7, {7}},
+         }) {
+        tree.Write("users/ann/score", 100);
+        DatabaseManager::SetUserId("ann");
+        EXPECT_EQ(Fetch(), 100);
+        DatabaseManager::SetUserId("");
+
+        // The next start finds no service.
+        server.SetDown(true);
+        DatabaseManager::SetUserId("ann");
+        std::vector<int> taken;
+        if (isFollowed)
+            DatabaseManager::FetchAndFollow<ScoreModel>(
+                [](std::optional<int>) {},
+                [&](std::optional<int> score) { taken.push_back(score.value_or(0)); });
+        else
+            EXPECT_EQ(Fetch(), 100);
+        player.Wait(100ms);
+        if (written)
+            Store(*written);
+        if (cloudMeanwhile)
+            tree.Write("users/ann/score", *cloudMeanwhile == -1 ? Json() : Json(*cloudMeanwhile));
+        server.SetDown(false);
+        player.frameLength = 1s;
+        player.Wait(30s);
+        player.frameLength = Player::DEFAULT_FRAME_LENGTH;
+        EXPECT_EQ(tree.Read("users/ann/score"), cloudAfter) << name;
+        EXPECT_EQ(taken, changes) << name;
+        // Kept for the next start, which sends the device's copy over the cloud's, as it did before.
+        EXPECT_EQ(exists(folder.path / "data_cache/users_ann_score.unsent"),
+                  cloudAfter != Json(written.value_or(100)) && !isFollowed)
+            << name;
+
+        // Then the player's writes go up, once the device knows what the cloud holds.
+        Store(55);
+        EXPECT_EQ(tree.Read("users/ann/score"), cloudAfter == Json(7) && !isFollowed ? Json(7) : Json(55))
+            << name;
+        DatabaseManager::SetUserId("");
+        std::filesystem::remove(folder.path / "data_cache/users_ann_score.unsent");
+    }
+}
+
+// A write that the cloud did not take goes again, in the same run, once the service answers properly.
+TEST_F(TypedCloud, AWriteThatFailedGoesAgainOnceTheServiceAnswers)
+{
+    tree.Write("users/ann/score", 100);
+    DatabaseManager::SetUserId("ann");
+    EXPECT_EQ(Fetch(), 100);
+    failure = {"<!DOCTYPE html>\n<html><body>Accept the terms</body></html>"};
+    Store(101);
+    Store(102);
+    player.frameLength = 1s;
+    player.Wait(20s);
+    EXPECT_EQ(tree.Read("users/ann/score"), 100);
+    const std::size_t triesBehindThePortal = server.requests.size();
+    failure.reset();
+    player.Wait(40s);
+    EXPECT_EQ(tree.Read("users/ann/score"), 102);
+    EXPECT_FALSE(exists(folder.path / "data_cache/users_ann_score.unsent"));
+    // The pauses grow while it fails, and stop once it has landed.
+    EXPECT_LE(triesBehindThePortal, 6U);
+    const std::size_t sent = server.requests.size();
+    player.Wait(10min);
+    EXPECT_EQ(server.requests.size(), sent);
+}
+
 TEST_F(TypedCloud, APictureIsDownloadedOnceAndRubbishIsNotKept)
 {
     QBuffer png;
