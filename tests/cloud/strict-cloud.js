@@ -54,14 +54,20 @@ let manner = 'serve';
 // Kept so that the connections stay open, unanswered.
 const hung = new Set();
 
+// The operator's reads are answered all the same, so that a test can look.
+function IsGameStateRead(request) {
+    const url = new URL(request.url, 'http://127.0.0.1');
+    return request.method === 'GET' && url.pathname.includes('/event_save_') &&
+        !(options.secret && url.searchParams.get('auth') === options.secret);
+}
+
 function Serve(request, response) {
     if (manner === 'portal') {
         request.resume();
         response.writeHead(200, {'Content-Type': 'text/html; charset=utf-8'});
         return response.end(PORTAL_PAGE);
     }
-    if (manner === 'hang' || (manner === 'hang-state' && request.method === 'GET' &&
-                              request.url.includes('/event_save_'))) {
+    if (manner === 'hang' || (manner === 'hang-state' && IsGameStateRead(request))) {
         request.resume();
         return hung.add(response);
     }
