@@ -46,18 +46,17 @@ std::vector<SaveFault> StoredSaveFaults()
 }
 
 // The save holds no version, so a newer game's save cannot be told from a broken one. Either way the device's
-// copy is about to replace it in the cloud, so it is kept here, for support to give back. Gives its file name.
+// copy is about to replace it in the cloud, so it is kept here, for support to give back. Says where.
 std::string KeepUnreadableCopy(const Json& document)
 {
     const std::filesystem::path folder = Engine::Get().dataFolder->Path();
-    for (int number = 1;; ++number) {
-        const std::string name = fmt::format("cloud-save-unreadable-{}.json", number);
-        if (std::filesystem::exists(folder / name))
-            continue;
-        if (!Log::Attempt([&] { Files::Replace(folder / name, CloudJson::Dump(document)); }))
-            return "nowhere, since it cannot be written";
-        return name;
-    }
+    int number = 1;
+    while (std::filesystem::exists(folder / fmt::format("cloud-save-unreadable-{}.json", number)))
+        ++number;
+    const std::string name = fmt::format("cloud-save-unreadable-{}.json", number);
+    if (!Log::Attempt([&] { Files::Replace(folder / name, CloudJson::Dump(document)); }))
+        return "the cloud's copy cannot be kept on this device";
+    return "the cloud's copy is kept on this device as " + name;
 }
 
 struct Replacement {
@@ -83,7 +82,7 @@ Replacement ReplaceStoredSave(const Json& document, const std::string& userId)
     CloudSaveDocument::ToStore(ownSave, store);
     store.Flush();
     return {.refusal = fmt::format("The cloud save cannot be read, so this device keeps its own and sends it up; "
-                                   "the cloud's copy is kept on this device as {}. {}: {}",
+                                   "{}. {}: {}",
                                    KeepUnreadableCopy(document), faults.front().key, faults.front().message)};
 }
 
