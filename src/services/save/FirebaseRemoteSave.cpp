@@ -81,9 +81,10 @@ Replacement ReplaceStoredSave(const Json& document, const std::string& userId)
     }
     CloudSaveDocument::ToStore(ownSave, store);
     store.Flush();
-    return {.refusal = fmt::format("The cloud save cannot be read, so this device keeps its own and sends it up; "
-                                   "{}. {}: {}",
-                                   KeepUnreadableCopy(document), faults.front().key, faults.front().message)};
+    return {.refusal =
+                fmt::format("The cloud save cannot be read, so this device keeps its own and sends it up; "
+                            "{}. {}: {}",
+                            KeepUnreadableCopy(document), faults.front().key, faults.front().message)};
 }
 
 // The shops are built anew, so that nothing is announced as just unlocked.
@@ -245,9 +246,8 @@ Routine FirebaseRemoteSave::OverwriteSave(const Json& document, FetchedState eve
     }
     mayUploadSave = isRead && user == userId;
     if (!replaced.refusal.empty())
-        throw UnusableCopy(eventState.fetched == Fetched::Unusable
-                               ? replaced.refusal + " " + eventState.error
-                               : replaced.refusal);
+        throw UnusableCopy(eventState.fetched == Fetched::Unusable ? replaced.refusal + " " + eventState.error
+                                                                   : replaced.refusal);
 }
 
 Routine FirebaseRemoteSave::ShowLoadedGame(VehicleType shownType, bool opensCampaign)
@@ -261,8 +261,8 @@ Routine FirebaseRemoteSave::ShowLoadedGame(VehicleType shownType, bool opensCamp
 }
 
 // The cloud's event state can be adopted only just before a load. One that cannot be used was read all the
-// same, and leaves nothing to adopt, so the device's goes up in its place. One that a newer game wrote is left
-// alone.
+// same, and leaves nothing to adopt, so the device's goes up in its place. One that a newer game wrote is
+// left alone.
 void FirebaseRemoteSave::SettleEventState(const FetchedState& eventState, bool canAdopt)
 {
     const Fetched fetched = eventState.fetched;

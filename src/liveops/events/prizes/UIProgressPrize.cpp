@@ -61,7 +61,8 @@ void UIProgressPrizeToken::Init(int tokenId, int amount)
 {
     EventTokenManager& manager = *EventTokenManager::Instance();
     if (EventToken* token = manager.FindToken(tokenId))
-        return Show(token->Icon, fmt::format("{} tokens", amount), [token, amount] { token->Count += amount; });
+        return Show(token->Icon, fmt::format("{} tokens", amount),
+                    [token, amount] { token->Count += amount; });
     // One that the cloud gave no answer for yet shows when it comes.
     Listen(manager.OnTokenAdded, [this, tokenId, amount](int added) {
         if (added == tokenId)
