@@ -2,8 +2,8 @@
 // serves only its namespace, refuses to order by children that no rule indexes, answers print=silent with 204,
 // and can be stopped and started again (SIGUSR1, SIGUSR2) with its tree kept. It can also play the networks that
 // lie or hang: on SIGHUP it takes the manner named in the mode file, "serve", "portal" (every request answered
-// with 200 and a web page, as a captive portal does) or "hang" (each connection taken and never answered), and
-// writes the manner it took to the mode file + ".now".
+// with 200 and a web page, as a captive portal does), "hang" (each connection taken and never answered) or
+// "hang-state" (only the reads of an event's state hang), and writes the manner it took to the mode file + ".now".
 //
 // The package's own REST interface neither decodes a path's percent-encoding nor looks at rules or tokens, so this
 // front reads and writes the package's tree itself, as a hosted service does: names are decoded and checked, and
@@ -54,13 +54,20 @@ let manner = 'serve';
 // Kept so that the connections stay open, unanswered.
 const hung = new Set();
 
+// The operator's reads are answered all the same, so that a test can look.
+function IsGameStateRead(request) {
+    const url = new URL(request.url, 'http://127.0.0.1');
+    return request.method === 'GET' && url.pathname.includes('/event_save_') &&
+        !(options.secret && url.searchParams.get('auth') === options.secret);
+}
+
 function Serve(request, response) {
     if (manner === 'portal') {
         request.resume();
         response.writeHead(200, {'Content-Type': 'text/html; charset=utf-8'});
         return response.end(PORTAL_PAGE);
     }
-    if (manner === 'hang') {
+    if (manner === 'hang' || (manner === 'hang-state' && IsGameStateRead(request))) {
         request.resume();
         return hung.add(response);
     }
@@ -225,7 +232,7 @@ process.on('SIGUSR2', () => {
 });
 process.on('SIGHUP', () => {
     const wanted = fs.readFileSync(options['mode-file'], 'utf8').trim();
-    if (!['serve', 'portal', 'hang'].includes(wanted))
+    if (!['serve', 'portal', 'hang', 'hang-state'].includes(wanted))
         throw new Error(`No such manner: ${wanted}`);
     manner = wanted;
     fs.writeFileSync(options['mode-file'] + '.now', manner);

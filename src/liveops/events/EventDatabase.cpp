@@ -158,6 +158,9 @@ try {
     const std::string text = Files::Read(file).value();
     return {EventState::FromJson(
         CloudJson::Parse(StringEncryption::IsValidJson(text) ? text : cipher.Decrypt(text)))};
+} catch (const EventStateVersionError& error) {
+    Log::Attempt([&] { SetAside(file); });
+    return {.error = error.what(), .otherVersion = error.fileVersion};
 } catch (const std::exception& error) {
     Log::Attempt([&] { SetAside(file); });
     return {.error = error.what()};
@@ -187,6 +190,8 @@ try {
     if (answer.value.is_null())
         return {};
     return {EventState::FromJson(answer.value)};
+} catch (const EventStateVersionError& error) {
+    return {.error = error.what(), .otherVersion = error.fileVersion};
 } catch (const std::exception& error) {
     return {.error = error.what()};
 }

@@ -29,6 +29,8 @@ public:
         std::string error;
         // False when the cloud gave no answer, so that nothing is known of its state.
         bool isAnswered = true;
+        // Of a state of another data version, whose error is the line that tells it.
+        std::optional<int> otherVersion;
     };
     using StateCallback = std::function<void(const LoadedState&)>;
 

@@ -7,7 +7,11 @@
 
 namespace {
 
-constexpr char FETCH_FAILED[] = "Failed to fetch the event's tokens.";
+// An outage of its own for each token.
+std::string FetchFailed(int id)
+{
+    return fmt::format("Failed to fetch token data {}.", id);
+}
 
 std::vector<int> PrizeTokenIds(const EventData& event)
 {
@@ -64,17 +68,18 @@ void EventTokenManager::FetchToken(int id, const std::function<void()>& onDone)
         id, Callback(
                 [this, id, onDone](const std::optional<EventTokenModel>& model, const std::string& noAnswer) {
                     if (noAnswer.empty()) {
-                        if (unanswered.erase(id) > 0 && unanswered.empty())
-                            failures.Succeeded(FETCH_FAILED, Now());
+                        if (unanswered.erase(id) > 0)
+                            failures.Succeeded(FetchFailed(id), Now());
                     } else {
                         unanswered.insert(id);
-                        failures.Failed(FETCH_FAILED, noAnswer, Now());
+                        failures.Failed(FetchFailed(id), noAnswer, Now());
                     }
                     if (!model)
                         return onDone();
                     EventDatabase::Instance()->GetRemoteTexture(
                         model->IconUrl, Callback([this, id, token = *model, onDone](const Picture& icon) {
                             tokens[id] = {id, token.Name, token.Description, icon};
+                            OnTokenAdded.Raise(id);
                             onDone();
                         }));
                 }));

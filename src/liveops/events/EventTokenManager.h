@@ -24,6 +24,8 @@ public:
     EventToken& GetTokenById(int id);
 
     GenericGameEvent<> OnInitialized;
+    // With the id of a token that has come, late or not.
+    GenericGameEvent<int> OnTokenAdded;
 
 private:
     void FetchToken(int id, const std::function<void()>& onDone);

@@ -7,12 +7,12 @@
 // there is never anything to carry.
 class CloudEventStateLink {
 public:
-    // Unusable: the cloud answered with something that is no state. Failed: no answer came, so nothing is
-    // known.
-    enum class Fetched { Found, Missing, Unusable, Failed };
+    // Unusable: the cloud answered with something that is no state. Newer: a newer game wrote it, so it is
+    // neither adopted nor replaced. Failed: no answer came, so nothing is known.
+    enum class Fetched { Found, Missing, Unusable, Newer, Failed };
     struct FetchedState {
         Fetched fetched = Fetched::Missing;
-        // Why, when the state is unusable.
+        // Why, when the state is unusable or no answer came.
         std::string error;
     };
 

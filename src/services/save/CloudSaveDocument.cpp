@@ -33,7 +33,7 @@ bool IsLongerGame(const Json& document, std::int64_t localFirstLaunchTicks)
 {
     const Json& member = CloudJson::Member(document, SaveKeys::FIRST_LAUNCH_TIME);
     const std::string text = member.is_string() ? member.get<std::string>() : "";
-    Log::Info("Fetch first launch time result value: " + text);
+    Log::Info("Fetch first launch time result value: " + Log::Outside(text));
     if (StringUtils::IsBlank(text)) {
         Log::Info("Fetch first launch: Cloud save missing.");
         return false;

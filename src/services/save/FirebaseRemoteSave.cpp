@@ -3,6 +3,7 @@
 #include "campaign/entry/CampaignActivator.h"
 #include "campaign/root/CampaignDownloader.h"
 #include "engine/Engine.h"
+#include "engine/files/Files.h"
 #include "engine/time/RetryPauses.h"
 #include "services/cloud/SafeName.h"
 #include "services/database/DatabaseManager.h"
@@ -23,7 +24,7 @@ namespace {
 
 constexpr char UPLOAD_FAILED[] = "Failed to save to cloud.";
 constexpr char FETCH_FAILED[] = "Remote save fetch failed.";
-constexpr qsizetype LONGEST_REASON = 300;
+constexpr char STATE_FETCH_FAILED[] = "Failed to read event save.";
 
 // Names the player whose save was adopted without its event state, which must not be overwritten meanwhile.
 constexpr std::string_view EVENT_STATE_OWED = "cloud_event_state_owed";
@@ -34,33 +35,56 @@ class UnusableCopy : public std::runtime_error {
 };
 
 // Leaves the game at its defaults, and not saving, until the next load.
-bool IsStoredSaveReadable()
+std::vector<SaveFault> StoredSaveFaults()
 {
     SaveData::Instance()->ResetToDefaults();
     SaveReader reader(SavedGame::Find(), Engine::Get().store);
     reader.LoadMainPrefs();
     reader.LoadCampaignPrefs();
     SaveData::Instance()->ResetToDefaults();
-    return reader.Faults().empty();
+    return reader.Faults();
 }
 
-// One flush takes the disk from the whole old save to the whole new one. Says whether the new one stands.
-bool ReplaceStoredSave(const Json& document, const std::string& userId)
+// The save holds no version, so a newer game's save cannot be told from a broken one. Either way the device's
+// copy is about to replace it in the cloud, so it is kept here, for support to give back. Says where.
+std::string KeepUnreadableCopy(const Json& document)
+{
+    const std::filesystem::path folder = Engine::Get().dataFolder->Path();
+    int number = 1;
+    while (std::filesystem::exists(folder / fmt::format("cloud-save-unreadable-{}.json", number)))
+        ++number;
+    const std::string name = fmt::format("cloud-save-unreadable-{}.json", number);
+    if (!Log::Attempt([&] { Files::Replace(folder / name, CloudJson::Dump(document)); }))
+        return "the cloud's copy cannot be kept on this device";
+    return "the cloud's copy is kept on this device as " + name;
+}
+
+struct Replacement {
+    bool isAdopted = false;
+    // Why the cloud's save was not adopted, when it was read and refused.
+    std::string refusal;
+};
+
+// One flush takes the disk from the whole old save to the whole new one.
+Replacement ReplaceStoredSave(const Json& document, const std::string& userId)
 {
     SettingsStore& store = Engine::Get().store;
     if (!store.CopyAside("replaced"))
-        return false;
+        return {};
     const Json ownSave = CloudSaveDocument::FromStore(store);
     CloudSaveDocument::ToStore(document, store);
-    const bool isReadable = IsStoredSaveReadable();
-    if (isReadable) {
+    const std::vector<SaveFault> faults = StoredSaveFaults();
+    if (faults.empty()) {
         store.SetString(EVENT_STATE_OWED, userId);
-    } else {
-        Log::Error("The cloud save cannot be read, so this device keeps its own.");
-        CloudSaveDocument::ToStore(ownSave, store);
+        store.Flush();
+        return {.isAdopted = true};
     }
+    CloudSaveDocument::ToStore(ownSave, store);
     store.Flush();
-    return isReadable;
+    return {.refusal =
+                fmt::format("The cloud save cannot be read, so this device keeps its own and sends it up; "
+                            "{}. {}: {}",
+                            KeepUnreadableCopy(document), faults.front().key, faults.front().message)};
 }
 
 // The shops are built anew, so that nothing is announced as just unlocked.
@@ -86,6 +110,8 @@ void FirebaseRemoteSave::Init(std::string user)
     mayUploadSave = mayUploadEventState = needsSynchronising = false;
     if (retry)
         StopRoutine(*std::exchange(retry, std::nullopt));
+    if (stateRetry)
+        StopRoutine(*std::exchange(stateRetry, std::nullopt));
 }
 
 void FirebaseRemoteSave::SyncRemoteSave(std::function<void()> syncCallback)
@@ -121,11 +147,7 @@ Routine FirebaseRemoteSave::Synchronise(std::function<void()> syncCallback)
     } catch (const UnusableCopy& error) {
         // Not an outage: it is told once, and nothing waits for it to end. The reason may quote the cloud.
         Log::Info("Remote save sync finished with result: Faulted");
-        const QString reason = QString::fromStdString(error.what()).simplified();
-        Log::Error(fmt::format("{} {}", FETCH_FAILED,
-                               reason.size() > LONGEST_REASON
-                                   ? reason.left(LONGEST_REASON).toStdString() + "..."
-                                   : reason.toStdString()));
+        Log::Error(fmt::format("{} {}", FETCH_FAILED, Log::Outside(error.what())));
     } catch (const std::exception& error) {
         Log::Info("Remote save sync finished with result: Faulted");
         failures.Failed(FETCH_FAILED, error.what(), Now());
@@ -165,6 +187,9 @@ Routine FirebaseRemoteSave::FetchRemoteSave()
     }
 
     needsSynchronising = true;
+    // This read takes its place.
+    if (stateRetry)
+        StopRoutine(*std::exchange(stateRetry, std::nullopt));
     Log::Info("Fetch first launch called.");
     Pending<CloudAnswer> saveRead;
     Pending<FetchedState> eventStateRead;
@@ -186,17 +211,17 @@ Routine FirebaseRemoteSave::FetchRemoteSave()
         Log::Warning("The cloud's save is no object, so this device's save replaces it.");
 
     if (CloudSaveDocument::IsLongerGame(answer.value, Ticks(SaveData::FirstLaunchDate()))) {
-        co_await OverwriteSave(answer.value, eventState.fetched);
+        co_await OverwriteSave(answer.value, eventState);
     } else {
         Log::Info("Remote save is shorter span or missing.");
-        SettleEventState(eventState.fetched, !SaveData::Instance()->IsLoaded());
+        SettleEventState(eventState, !SaveData::Instance()->IsLoaded());
         mayUploadSave = true;
     }
     if (eventState.fetched == Fetched::Unusable)
         throw UnusableCopy(eventState.error);
 }
 
-Routine FirebaseRemoteSave::OverwriteSave(const Json& document, Fetched eventState)
+Routine FirebaseRemoteSave::OverwriteSave(const Json& document, FetchedState eventState)
 {
     SaveData& save = *SaveData::Instance();
     const std::string user = userId;
@@ -206,9 +231,11 @@ Routine FirebaseRemoteSave::OverwriteSave(const Json& document, Fetched eventSta
     Scene::Use<CloudEventStateLink>().LeaveEventVehicle();
     save.Save();
 
-    const bool isAdopted = ReplaceStoredSave(document, user);
-    if (isAdopted)
-        SettleEventState(eventState, true);
+    const Replacement replaced = ReplaceStoredSave(document, user);
+    // A copy that was read and refused is as good as a shorter game's.
+    const bool isRead = replaced.isAdopted || !replaced.refusal.empty();
+    if (isRead)
+        SettleEventState(eventState, replaced.isAdopted || !isMidRun);
 
     // At start-up, the load is the step that comes next.
     if (isMidRun) {
@@ -217,7 +244,10 @@ Routine FirebaseRemoteSave::OverwriteSave(const Json& document, Fetched eventSta
         co_await loaded;
         co_await ShowLoadedGame(shownType, wasCampaignOpen);
     }
-    mayUploadSave = isAdopted && user == userId;
+    mayUploadSave = isRead && user == userId;
+    if (!replaced.refusal.empty())
+        throw UnusableCopy(eventState.fetched == Fetched::Unusable ? replaced.refusal + " " + eventState.error
+                                                                   : replaced.refusal);
 }
 
 Routine FirebaseRemoteSave::ShowLoadedGame(VehicleType shownType, bool opensCampaign)
@@ -231,18 +261,47 @@ Routine FirebaseRemoteSave::ShowLoadedGame(VehicleType shownType, bool opensCamp
 }
 
 // The cloud's event state can be adopted only just before a load. One that cannot be used was read all the
-// same, and leaves nothing to adopt, so the device's goes up in its place.
-void FirebaseRemoteSave::SettleEventState(Fetched eventState, bool canAdopt)
+// same, and leaves nothing to adopt, so the device's goes up in its place. One that a newer game wrote is
+// left alone.
+void FirebaseRemoteSave::SettleEventState(const FetchedState& eventState, bool canAdopt)
 {
+    const Fetched fetched = eventState.fetched;
+    if (fetched == Fetched::Failed) {
+        if (!eventState.error.empty())
+            failures.Failed(STATE_FETCH_FAILED, eventState.error, Now());
+        if (!stateRetry)
+            stateRetry = StartRoutine(RetryEventState());
+    } else {
+        failures.Succeeded(STATE_FETCH_FAILED, Now());
+    }
     SettingsStore& store = Engine::Get().store;
-    const bool isRead = eventState != Fetched::Failed;
-    const bool isSettled = isRead && (eventState != Fetched::Found || canAdopt);
+    const bool isRead = fetched != Fetched::Failed && fetched != Fetched::Newer;
+    const bool isSettled = isRead && (fetched != Fetched::Found || canAdopt);
     if (store.GetString(EVENT_STATE_OWED) == userId && isSettled) {
-        if (eventState == Fetched::Found)
+        if (fetched == Fetched::Found)
             Scene::Use<CloudEventStateLink>().AdoptFetchedEventState();
         store.DeleteKey(EVENT_STATE_OWED);
     }
     mayUploadEventState = isRead && store.GetString(EVENT_STATE_OWED) != userId;
+}
+
+// The save was read, so only the state is asked for again, quietly, and settled once it is read. During play
+// a state that is owed stays so until the next start adopts it.
+Routine FirebaseRemoteSave::RetryEventState()
+{
+    FetchedState eventState{Fetched::Failed};
+    for (RetryPauses pauses; eventState.fetched == Fetched::Failed;) {
+        co_await Wait(static_cast<float>(pauses.Next().count()));
+        Pending<FetchedState> read;
+        Scene::Use<CloudEventStateLink>().FetchEventState(userId, read.Callback());
+        eventState = co_await read;
+        if (eventState.fetched == Fetched::Failed && !eventState.error.empty())
+            failures.Failed(STATE_FETCH_FAILED, eventState.error, Now());
+    }
+    stateRetry.reset();
+    SettleEventState(eventState, !SaveData::Instance()->IsLoaded());
+    if (eventState.fetched == Fetched::Unusable)
+        Log::Error(fmt::format("{} {}", FETCH_FAILED, Log::Outside(eventState.error)));
 }
 
 void FirebaseRemoteSave::SetSynchronising(bool synchronising)

@@ -10,7 +10,7 @@
 
 // Keeps a signed-in player's save in the cloud, and adopts the cloud's when that is the longer game.
 // Nothing is uploaded until a synchronisation has really read what it would replace; one that could not read
-// is tried again, at growing intervals, until it can.
+// is tried again, at growing intervals, until it can. The same holds for the event state on its own.
 class FirebaseRemoteSave : public Component, public RemoteSaveKeystore, public Single<FirebaseRemoteSave> {
     Q_OBJECT
     QML_ELEMENT
@@ -31,9 +31,10 @@ private:
     Routine Synchronise(std::function<void()> syncCallback);
     Routine RetrySynchronisation();
     Routine FetchRemoteSave();
-    Routine OverwriteSave(const nlohmann::ordered_json& document, Fetched eventState);
+    Routine OverwriteSave(const nlohmann::ordered_json& document, FetchedState eventState);
     Routine ShowLoadedGame(VehicleType shownType, bool opensCampaign);
-    void SettleEventState(Fetched eventState, bool canAdopt);
+    void SettleEventState(const FetchedState& eventState, bool canAdopt);
+    Routine RetryEventState();
     void SetSynchronising(bool synchronising);
     std::string SavePath() const;
 
@@ -44,5 +45,7 @@ private:
     // Until a synchronisation has read the save.
     bool needsSynchronising = false;
     std::optional<RoutineId> retry;
+    // Of the event state alone, whose read got no answer when the save's did.
+    std::optional<RoutineId> stateRetry;
     FailureLog failures;
 };

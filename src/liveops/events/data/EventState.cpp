@@ -98,12 +98,18 @@ constexpr auto JsonRecord::FIELDS<EventState> = [](auto& state, auto field) {
     field("event_id", state.EventId);
 };
 
+EventStateVersionError::EventStateVersionError(int fileVersion)
+    : std::invalid_argument(
+          fmt::format("[EVENT LOADING] Event data version don't match. Current version: {}, file version: {}",
+                      EventState::VERSION, fileVersion)),
+      fileVersion(fileVersion)
+{
+}
+
 EventState EventState::FromJson(const Json& json)
 {
     if (const int version = CloudJson::ToInt(CloudJson::Member(json, "data_version")); version != VERSION)
-        throw EventStateVersionError(fmt::format(
-            "[EVENT LOADING] Event data version don't match. Current version: {}, file version: {}", VERSION,
-            version));
+        throw EventStateVersionError(version);
     return JsonRecord::Read<EventState>(json);
 }
 

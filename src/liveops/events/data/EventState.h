@@ -59,7 +59,10 @@ struct EventStateProgress {
 
 class EventStateVersionError : public std::invalid_argument {
 public:
-    using std::invalid_argument::invalid_argument;
+    explicit EventStateVersionError(int fileVersion);
+
+    // Higher than VERSION for a state that a newer game wrote.
+    const int fileVersion;
 };
 
 // A player's progress in one event, as it is kept on the device and in the cloud.

@@ -59,6 +59,13 @@ void UIProgressPrizeBoost::Init(Currency& currency, const Decimal& multiplier, i
 
 void UIProgressPrizeToken::Init(int tokenId, int amount)
 {
-    if (EventToken* token = EventTokenManager::Instance()->FindToken(tokenId))
-        Show(token->Icon, fmt::format("{} tokens", amount), [token, amount] { token->Count += amount; });
+    EventTokenManager& manager = *EventTokenManager::Instance();
+    if (EventToken* token = manager.FindToken(tokenId))
+        return Show(token->Icon, fmt::format("{} tokens", amount),
+                    [token, amount] { token->Count += amount; });
+    // One that the cloud gave no answer for yet shows when it comes.
+    Listen(manager.OnTokenAdded, [this, tokenId, amount](int added) {
+        if (added == tokenId)
+            Init(tokenId, amount);
+    });
 }

@@ -108,8 +108,10 @@ void EventStateKeeper::LoadEventState(std::function<void()> onFinished)
 {
     EventDatabase::Instance()->LoadUserEventState(
         Callback([onFinished = std::move(onFinished)](const EventDatabase::LoadedState& loaded) {
-            if (!loaded.error.empty())
-                Log::Error("Failed to read event save. " + loaded.error);
+            if (loaded.otherVersion)
+                Log::Error(loaded.error);
+            else if (!loaded.error.empty())
+                Log::Error("Failed to read event save. " + Log::Outside(loaded.error));
             if (IsOfCurrentEvent(loaded.state))
                 Log::Attempt([&] { Apply(*loaded.state, CurrentEvent()); });
             onFinished();
@@ -139,13 +141,20 @@ void EventStateKeeper::FetchEventState(const std::string& userId, std::function<
     if (!EventManager::Instance()->EventAvailable())
         return done({Fetched::Failed});
     const auto onLoaded = [this, done = std::move(done)](const EventDatabase::LoadedState& loaded) {
-        // What came is told by the cloud save, which replaces it.
+        // An older one holds nothing that this game reads, so the device's replaces it.
+        if (loaded.otherVersion) {
+            Log::Error(loaded.error);
+            if (*loaded.otherVersion < EventState::VERSION)
+                return done({Fetched::Missing});
+            Log::Warning("The cloud's event state comes from a newer version of the game, so this device "
+                         "leaves it as it is.");
+            return done({Fetched::Newer});
+        }
+        // What came, or why nothing did, is told by the cloud save, which replaces it or asks again.
         if (!loaded.error.empty() && loaded.isAnswered)
             return done({Fetched::Unusable, "The cloud's event state cannot be read. " + loaded.error});
-        if (!loaded.error.empty()) {
-            Log::Error("Failed to read event save. " + loaded.error);
-            return done({Fetched::Failed});
-        }
+        if (!loaded.error.empty())
+            return done({Fetched::Failed, loaded.error});
         if (IsOfCurrentEvent(loaded.state))
             fetchedState = loaded.state;
         done({fetchedState ? Fetched::Found : Fetched::Missing});

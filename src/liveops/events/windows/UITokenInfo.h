@@ -14,10 +14,17 @@ class UITokenInfo : public Component {
 public:
     void Init(int tokenId)
     {
-        if (const EventToken* token = EventTokenManager::Instance()->FindToken(tokenId)) {
+        EventTokenManager& manager = *EventTokenManager::Instance();
+        if (const EventToken* token = manager.FindToken(tokenId)) {
             tokenImage = token->Icon;
             tokenTitle = token->Name;
             tokenDescription = token->Description;
+            return;
         }
+        // One that the cloud gave no answer for yet shows when it comes.
+        Listen(manager.OnTokenAdded, [this, tokenId](int added) {
+            if (added == tokenId)
+                Init(tokenId);
+        });
     }
 };
