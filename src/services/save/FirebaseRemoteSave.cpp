@@ -266,10 +266,11 @@ Routine FirebaseRemoteSave::ShowLoadedGame(VehicleType shownType, bool opensCamp
 void FirebaseRemoteSave::SettleEventState(const FetchedState& eventState, bool canAdopt)
 {
     const Fetched fetched = eventState.fetched;
+    // Without an error no read was made: the event did not load, and will not in this run.
     if (fetched == Fetched::Failed) {
         if (!eventState.error.empty())
             failures.Failed(STATE_FETCH_FAILED, eventState.error, Now());
-        if (!stateRetry)
+        if (!stateRetry && !eventState.error.empty())
             stateRetry = StartRoutine(RetryEventState());
     } else {
         failures.Succeeded(STATE_FETCH_FAILED, Now());
@@ -295,7 +296,11 @@ Routine FirebaseRemoteSave::RetryEventState()
         Pending<FetchedState> read;
         Scene::Use<CloudEventStateLink>().FetchEventState(userId, read.Callback());
         eventState = co_await read;
-        if (eventState.fetched == Fetched::Failed && !eventState.error.empty())
+        if (eventState.fetched == Fetched::Failed && eventState.error.empty()) {
+            stateRetry.reset();
+            co_return;
+        }
+        if (eventState.fetched == Fetched::Failed)
             failures.Failed(STATE_FETCH_FAILED, eventState.error, Now());
     }
     stateRetry.reset();
