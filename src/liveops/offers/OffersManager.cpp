@@ -91,20 +91,17 @@ void OffersManager::FetchHistory()
 // so nothing bought is offered again, on either device.
 void OffersManager::AddCloudHistory(UserOfferHistory cloudHistory)
 {
+    // The cloud keeps numbers as doubles, which round the ticks of a start.
     const auto isSame = [](const UserOfferHistoryItem& one, const UserOfferHistoryItem& other) {
-        return one.OfferId == other.OfferId && one.StartTime == other.StartTime;
+        return one.OfferId == other.OfferId && std::chrono::abs(one.StartTime - other.StartTime) < 1s;
     };
-    bool isCloudBehind = false;
     for (const UserOfferHistoryItem& entry : _history.Offers) {
         const auto same =
             std::ranges::find_if(cloudHistory.Offers, [&](const auto& e) { return isSame(e, entry); });
         if (same == cloudHistory.Offers.end())
             cloudHistory.Offers.push_back(entry);
-        else if (entry.Purchased && !same->Purchased)
-            same->Purchased = true;
         else
-            continue;
-        isCloudBehind = true;
+            same->Purchased = same->Purchased || entry.Purchased;
     }
     std::ranges::stable_sort(cloudHistory.Offers, {}, &UserOfferHistoryItem::StartTime);
     const bool isUnchanged =
@@ -113,8 +110,8 @@ void OffersManager::AddCloudHistory(UserOfferHistory cloudHistory)
         });
     if (!isUnchanged)
         _history = std::move(cloudHistory);
-    if (isCloudBehind)
-        WriteHistory();
+    // Also when the cloud has it all: the device's copy, and its mark of a write not sent, give way to it.
+    WriteHistory();
     if (isUnchanged)
         return;
     // The offer on show may be another now.

@@ -66,6 +66,8 @@ void FirebaseDatabaseImplementation::FetchData(std::string_view dataPath, Reader
             }
             return onDone();
         }
+        // A late answer to an earlier read would only come after this one.
+        unanswered.erase(path);
         const bool isMissing = answer.value.is_null();
         // Then this device's write came after what the cloud holds.
         const Unsent unsent = GetUnsent(path);
@@ -162,7 +164,10 @@ void FirebaseDatabaseImplementation::SettleLateAnswer(const std::string& path, c
     const Unanswered late = std::move(found->second);
     unanswered.erase(found);
     Log::Info("[DATABASE] " + Log::Outside(path) + " is read from the cloud at last.");
-    const bool isUnchanged = answer.value.is_null() || answer.value == late.deviceCopy;
+    // The service may give the members in another order.
+    const auto unordered = [](const Json& json) { return nlohmann::json::parse(CloudJson::Dump(json)); };
+    const bool isUnchanged =
+        answer.value.is_null() || (late.deviceCopy && unordered(answer.value) == unordered(*late.deviceCopy));
     if (isUnchanged || !Succeeds([&] { late.read(answer.value); })) {
         // What this run began with is what the cloud holds, or as good as nothing.
         if (!isUnchanged)
@@ -173,11 +178,10 @@ void FirebaseDatabaseImplementation::SettleLateAnswer(const std::string& path, c
         return;
     }
     // Another device's copy. The device's own is not sent over it unseen: its owner adds what this run made
-    // to what it now has, and writes that.
+    // to what it now has, and writes that. Until it does, the device keeps its copy and its mark, so that an
+    // owner that is gone loses nothing.
     if (!late.onChanged)
         return;
-    SetCachedData(path, answer.value);
-    SetUnsent(path, Unsent::NONE);
     pathsRead.insert(path);
     late.onChanged();
 }

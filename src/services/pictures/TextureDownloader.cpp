@@ -137,9 +137,13 @@ void Fetch(StartPatience& patience, std::vector<TextureDownloader::Request> shar
                               SaveTextureToDevice(sharing.front().file, response.body);
                               picture = Files::Url(sharing.front().file);
                           } catch (const std::runtime_error& error) {
+                              // The line ends with a full stop of its own.
+                              std::string reason = Log::Outside(error.what());
+                              if (reason.ends_with('.'))
+                                  reason.pop_back();
                               reports->Error(url + '\n' + error.what(),
                                              fmt::format("[EVENTS] Error receiving image {}: {}.",
-                                                         Log::Outside(url), Log::Outside(error.what())));
+                                                         Log::Outside(url), reason));
                           }
                       for (const TextureDownloader::Request& request : sharing)
                           request.callback(picture);

@@ -50,11 +50,15 @@ std::vector<SaveFault> StoredSaveFaults()
 std::string KeepUnreadableCopy(const Json& document)
 {
     const std::filesystem::path folder = Engine::Get().dataFolder->Path();
+    const std::string text = CloudJson::Dump(document);
     int number = 1;
-    while (std::filesystem::exists(folder / fmt::format("cloud-save-unreadable-{}.json", number)))
-        ++number;
+    // While the device's upload fails, each start meets the same copy again.
+    for (; std::filesystem::exists(folder / fmt::format("cloud-save-unreadable-{}.json", number)); ++number)
+        if (Files::Read(folder / fmt::format("cloud-save-unreadable-{}.json", number)) == text)
+            return fmt::format("the cloud's copy is kept on this device as cloud-save-unreadable-{}.json",
+                               number);
     const std::string name = fmt::format("cloud-save-unreadable-{}.json", number);
-    if (!Log::Attempt([&] { Files::Replace(folder / name, CloudJson::Dump(document)); }))
+    if (!Log::Attempt([&] { Files::Replace(folder / name, text); }))
         return "the cloud's copy cannot be kept on this device";
     return "the cloud's copy is kept on this device as " + name;
 }

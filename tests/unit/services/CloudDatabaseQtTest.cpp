@@ -604,7 +604,11 @@ TEST_F(TypedCloud, AReadThatGotNoAnswerIsSettledOnceTheCloudAnswers)
         if (isFollowed)
             DatabaseManager::FetchAndFollow<ScoreModel>(
                 [](std::optional<int>) {},
-                [&](std::optional<int> score) { taken.push_back(score.value_or(0)); });
+                // As an owner does, it writes what it takes, and its write settles the device's copy.
+                [&](std::optional<int> score) {
+                    taken.push_back(score.value_or(0));
+                    Store(score.value_or(0));
+                });
         else
             EXPECT_EQ(Fetch(), 100);
         player.Wait(100ms);

@@ -137,10 +137,14 @@ void EventStateKeeper::ResetEventState()
 void EventStateKeeper::FetchEventState(const std::string& userId, std::function<void(FetchedState)> done)
 {
     fetchedState.reset();
+    const int fetch = ++fetches;
     // The event may only have failed to load, so nothing is known of the cloud's state.
     if (!EventManager::Instance()->EventAvailable())
         return done({Fetched::Failed});
-    const auto onLoaded = [this, done = std::move(done)](const EventDatabase::LoadedState& loaded) {
+    const auto onLoaded = [this, fetch, done = std::move(done)](const EventDatabase::LoadedState& loaded) {
+        // Its asker has given way to a later one, maybe of another player, whose state this is not.
+        if (fetch != fetches)
+            return done({Fetched::Failed, "A later read takes its place."});
         // An older one holds nothing that this game reads, so the device's replaces it.
         if (loaded.otherVersion) {
             Log::Error(loaded.error);

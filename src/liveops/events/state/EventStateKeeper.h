@@ -28,4 +28,6 @@ public:
 
 private:
     std::optional<EventState> fetchedState;
+    // Of the reads of the cloud's state, so that only the latest fills fetchedState.
+    int fetches = 0;
 };
