@@ -56,11 +56,13 @@ void LoopbackServer::Serve(QTcpSocket& socket)
     const Answer answer = handler ? handler(requests.back()) : AnswerTo(requests.back());
     if (answer.manner == Manner::HANG)
         return;
-    const std::size_t sent = answer.manner == Manner::CUT_OFF ? answer.body.size() / 2 : answer.body.size();
+    const bool isCut = answer.manner == Manner::CUT_OFF || answer.manner == Manner::STALL;
+    const std::size_t sent = isCut ? answer.body.size() / 2 : answer.body.size();
     bytesSent += socket.write(QByteArray::fromStdString(
         fmt::format("HTTP/1.1 {} Answer\r\nContent-Length: {}\r\nConnection: close\r\n\r\n{}", answer.status,
                     answer.body.size(), answer.body.substr(0, sent))));
-    socket.disconnectFromHost();
+    if (answer.manner != Manner::STALL)
+        socket.disconnectFromHost();
 }
 
 LoopbackServer::Answer LoopbackServer::AnswerTo(const Request& request)

@@ -11,7 +11,8 @@
 // A real HTTP server on this machine. It works while the test runs frames or processes events.
 class LoopbackServer {
 public:
-    enum class Manner { WHOLE, HANG, CUT_OFF };
+    // HANG takes the request and never answers; STALL sends the head and half the body, and then nothing.
+    enum class Manner { WHOLE, HANG, CUT_OFF, STALL };
 
     struct Answer {
         std::string body;

@@ -99,6 +99,7 @@ std::function<void()> Http::Send(HttpRequest request, std::function<void(HttpRes
     struct Transfer {
         BackgroundWork::Ticket ticket;
         bool timedOut = false;
+        bool isAnswerBegun = false;
         bool givenUp = false;
         bool tooLong = false;
     };
@@ -113,6 +114,7 @@ std::function<void()> Http::Send(HttpRequest request, std::function<void(HttpRes
     });
     timer->start(request.timeLimit);
 
+    QObject::connect(reply, &QNetworkReply::metaDataChanged, reply, [=] { transfer->isAnswerBegun = true; });
     QObject::connect(reply, &QNetworkReply::readyRead, reply,
                      [=, onProgress = std::move(request.onProgress)] {
                          transfer->tooLong = reply->bytesAvailable() > maxBytes;
@@ -123,7 +125,10 @@ std::function<void()> Http::Send(HttpRequest request, std::function<void(HttpRes
                      });
     const auto finish = [=] {
         timer->stop();
-        report(Outcome(*reply, *secrets, maxBytes, transfer->timedOut, transfer->givenUp, transfer->tooLong));
+        HttpResponse response =
+            Outcome(*reply, *secrets, maxBytes, transfer->timedOut, transfer->givenUp, transfer->tooLong);
+        response.isAnswerBegun = transfer->isAnswerBegun;
+        report(std::move(response));
         transfer->ticket.reset();
         reply->deleteLater();
     };

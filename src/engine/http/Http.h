@@ -40,6 +40,8 @@ struct HttpResponse {
     // What came with an error status, which may say why. Not fit for the log as it stands.
     std::string refusal;
     bool timedOut = false;
+    // Whether the host began to answer, as a slow one does and a hung one does not.
+    bool isAnswerBegun = false;
     bool givenUp = false;
 };
 

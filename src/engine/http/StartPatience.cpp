@@ -27,7 +27,8 @@ std::function<void()> StartPatience::Send(HttpRequest request, std::function<voi
         // Outlived, it still ends in its one call.
         if (!alive.expired()) {
             underWay.erase(number);
-            if (response.timedOut && !isGivenUp && isStarting())
+            // A host that is slow, not hung, holds up only what it sends.
+            if (response.timedOut && !response.isAnswerBegun && !isGivenUp && isStarting())
                 GiveUp(url);
         }
         onDone(std::move(response));

@@ -6,8 +6,8 @@
 #include <map>
 
 // Lets a start wait for one time limit at most in all, whatever it asks for and of which host: once a request
-// of the start has had no answer in time, the rest of the start goes on as if the network were down. The
-// requests under way are given up then, and those sent later fail at once, until the start is over.
+// of the start has had no answer at all in time, the rest of the start goes on as if the network were down.
+// The requests under way are given up then, and those sent later fail at once, until the start is over.
 class StartPatience {
 public:
     // isStarting tells whether the start is still under way.

@@ -286,6 +286,7 @@ protected:
         for (const char* name : {"/late.png", "/kept.png"})
             pictureHost.answers[name] = {png.data().toStdString()};
         pictureHost.answers["/hung.png"] = {"", 200, LoopbackServer::Manner::HANG};
+        pictureHost.answers["/slow.png"] = {png.data().toStdString(), 200, LoopbackServer::Manner::STALL};
     }
 
     void AskPicture(const std::string& name, std::chrono::milliseconds timeLimit = 10s)
@@ -391,6 +392,24 @@ TEST_F(Patience, APicturesTimeOutGivesUpTheStartForTheCloudAndTheOtherPictures)
     player.Wait(10ms);
     EXPECT_THAT(pictures["late.png"], testing::ElementsAre(""));
     EXPECT_EQ(server.requests.size() + pictureHost.requests.size(), sent);
+}
+
+// A host that answers, however slowly, is no hung one: only its own request fails.
+TEST_F(Patience, ASlowAnswerGivesUpOnlyItself)
+{
+    failure.reset();
+    HttpCloudDatabase cloud(startPatience, engine.dispatcher, server.Url(), "", 10s);
+    AskPicture("slow.png", 300ms);
+    WaitUntil([&] { return pictures.contains("slow.png"); });
+    EXPECT_THAT(pictures["slow.png"], testing::ElementsAre(""));
+    EXPECT_EQ(Told("Error receiving image"), 1);
+    EXPECT_EQ(Told("the start goes on"), 0);
+
+    std::optional<CloudAnswer> read;
+    cloud.Get("events/dates", [&](CloudAnswer answer) { read = std::move(answer); });
+    WaitUntil([&] { return read.has_value(); });
+    ASSERT_TRUE(read);
+    EXPECT_TRUE(read->Succeeded()) << read->error;
 }
 
 TEST_F(Cloud, AnOrderedQueryThatTheCloudRefusesIsOrderedOnTheDeviceAndToldOnce)
