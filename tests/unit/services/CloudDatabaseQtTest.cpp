@@ -17,6 +17,17 @@ using CloudJson::Json;
 namespace {
 
 // The start of a PNG file, up to the end of its header: enough to tell what it would take once decoded.
+// Of 2 x 2 pixels.
+std::string SmallPng()
+{
+    QImage image(2, 2, QImage::Format_RGB32);
+    // The same bytes each time.
+    image.fill(Qt::darkGreen);
+    QBuffer png;
+    image.save(&png, "png");
+    return png.data().toStdString();
+}
+
 std::string PngHeader(std::uint32_t width, std::uint32_t height, int bits, int colourType = 6)
 {
     std::string header("\x89PNG\r\n\x1A\n\0\0\0\x0DIHDR", 16);
@@ -281,12 +292,10 @@ protected:
     {
         player.waitsForBackground = false;
         failure = {"1", 200, LoopbackServer::Manner::HANG};
-        QBuffer png;
-        QImage(2, 2, QImage::Format_RGB32).save(&png, "png");
         for (const char* name : {"/late.png", "/kept.png"})
-            pictureHost.answers[name] = {png.data().toStdString()};
+            pictureHost.answers[name] = {SmallPng()};
         pictureHost.answers["/hung.png"] = {"", 200, LoopbackServer::Manner::HANG};
-        pictureHost.answers["/slow.png"] = {png.data().toStdString(), 200, LoopbackServer::Manner::STALL};
+        pictureHost.answers["/slow.png"] = {SmallPng(), 200, LoopbackServer::Manner::STALL};
     }
 
     void AskPicture(const std::string& name, std::chrono::milliseconds timeLimit = 10s)
@@ -523,6 +532,19 @@ protected:
         DatabaseManager::SetData<ScoreModel>(score);
         player.Wait(100ms);
     }
+
+    // Asks for the files together, each from the server under its own name; what each gets comes into
+    // answers.
+    void AskPictures(std::initializer_list<std::filesystem::path> files)
+    {
+        std::vector<TextureDownloader::Request> requests;
+        for (const std::filesystem::path& file : files)
+            requests.push_back({server.Url() + "/" + file.filename().string(), file,
+                                [this, file](const Picture& picture) { answers[file].push_back(picture); }});
+        TextureDownloader::GetRemoteTextures(patience, std::move(requests), std::make_shared<OnceLog>());
+    }
+
+    std::map<std::filesystem::path, std::vector<Picture>> answers;
 };
 
 TEST_F(TypedCloud, SignedOutADocumentLivesOnTheDeviceAlone)
@@ -681,11 +703,9 @@ TEST_F(TypedCloud, AWriteThatFailedGoesAgainOnceTheServiceAnswers)
 
 TEST_F(TypedCloud, APictureIsDownloadedOnceAndRubbishIsNotKept)
 {
-    QBuffer png;
-    QImage(2, 2, QImage::Format_RGB32).save(&png, "png");
     const std::string url = server.Url() + "/picture.png";
     std::vector<Picture> pictures;
-    for (const std::string& body : {std::string("<svg/>"), png.data().toStdString(), std::string("unused")}) {
+    for (const std::string& body : {std::string("<svg/>"), SmallPng(), std::string("unused")}) {
         failure = {body};
         DatabaseManager::GetTexture(url, [&](const Picture& picture) { pictures.push_back(picture); });
         player.Wait(100ms);
@@ -697,52 +717,38 @@ TEST_F(TypedCloud, APictureIsDownloadedOnceAndRubbishIsNotKept)
 
 TEST_F(TypedCloud, OfPicturesAskedForTogetherThoseOnTheDeviceComeAtOnceAndOnlyTheOthersAreFetched)
 {
-    QBuffer png;
-    QImage(2, 2, QImage::Format_RGB32).save(&png, "png");
-    failure = {png.data().toStdString()};
+    failure = {SmallPng()};
     const std::filesystem::path kept = folder.path / "kept.png";
     const std::filesystem::path rubbish = folder.path / "rubbish.png";
     const std::filesystem::path absent = folder.path / "absent.png";
-    Files::Replace(kept, png.data().toStdString());
+    Files::Replace(kept, SmallPng());
     Files::Replace(rubbish, "<svg/>");
 
-    std::map<std::filesystem::path, std::vector<Picture>> answers;
-    std::vector<TextureDownloader::Request> requests;
-    for (const std::filesystem::path& file : {kept, rubbish, absent, kept})
-        requests.push_back({server.Url() + "/" + file.filename().string(), file,
-                            [&answers, file](const Picture& picture) { answers[file].push_back(picture); }});
-    TextureDownloader::GetRemoteTextures(patience, std::move(requests), std::make_shared<OnceLog>());
+    AskPictures({kept, rubbish, absent, kept});
     EXPECT_THAT(answers[kept], testing::ElementsAre(Files::Url(kept), Files::Url(kept)));
     EXPECT_TRUE(answers[rubbish].empty());
 
     player.Wait(100ms);
     EXPECT_THAT(answers[rubbish], testing::ElementsAre(Files::Url(rubbish)));
     EXPECT_THAT(answers[absent], testing::ElementsAre(Files::Url(absent)));
-    EXPECT_EQ(Files::Read(rubbish), png.data().toStdString());
+    EXPECT_EQ(Files::Read(rubbish), SmallPng());
     EXPECT_EQ(server.requests.size(), 2U);
 }
 
 TEST_F(TypedCloud, APictureOnTheDeviceIsKnownByItsHeaderAndOneThatIsTooLargeIsFetchedAgain)
 {
-    QBuffer png;
-    QImage(2, 2, QImage::Format_RGB32).save(&png, "png");
-    failure = {png.data().toStdString()};
+    failure = {SmallPng()};
     // It was decoded when it was kept, so its header is enough.
     const std::filesystem::path kept = folder.path / "kept.png";
     const std::filesystem::path tooLarge = folder.path / "too-large.png";
     Files::Replace(kept, PngHeader(2, 2, 8) + "the pixels");
     Files::Replace(tooLarge, PngHeader(4000, 4000, 16) + "the pixels");
 
-    std::map<std::filesystem::path, std::vector<Picture>> answers;
-    std::vector<TextureDownloader::Request> requests;
-    for (const std::filesystem::path& file : {kept, tooLarge})
-        requests.push_back({server.Url() + "/" + file.filename().string(), file,
-                            [&answers, file](const Picture& picture) { answers[file].push_back(picture); }});
-    TextureDownloader::GetRemoteTextures(patience, std::move(requests), std::make_shared<OnceLog>());
+    AskPictures({kept, tooLarge});
     EXPECT_THAT(answers[kept], testing::ElementsAre(Files::Url(kept)));
     player.Wait(100ms);
     EXPECT_THAT(answers[tooLarge], testing::ElementsAre(Files::Url(tooLarge)));
-    EXPECT_EQ(Files::Read(tooLarge), png.data().toStdString());
+    EXPECT_EQ(Files::Read(tooLarge), SmallPng());
     EXPECT_EQ(server.requests.size(), 1U);
 }
 
