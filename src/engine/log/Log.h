@@ -23,8 +23,15 @@ void Error(std::string_view text);
 
 // Of a text from outside the game (an address, an id, a name, an answer), what goes into a line of the log.
 constexpr std::size_t LONGEST_OUTSIDE_TEXT = 300;
-// The text on one line, without control characters, cut to LONGEST_OUTSIDE_TEXT bytes and a whole character.
+// The text on one line, its runs of blanks and control characters made one blank, cut to LONGEST_OUTSIDE_TEXT
+// bytes and a whole character.
 std::string Outside(std::string_view text);
+
+// Whatever a caller gives, each line that the log writes is one line of UTF-8 of at most this many bytes.
+constexpr std::size_t LONGEST_LINE = 2048;
+// The line that the log writes of a text: every control or line-separating character a blank, every byte that
+// is not UTF-8 a replacement character, cut to LONGEST_LINE bytes and a whole character.
+std::string OneLine(std::string_view text);
 
 // Also writes to a size-bounded file from now on. The terminal only gets warnings and errors.
 void OpenFile(const std::filesystem::path& file);

@@ -34,8 +34,9 @@ TEST(MainThreadDispatcher, NestedErrorsAreLoggedAsOneFlatEntry)
     MainThreadDispatcher::LogException(nullptr, std::nullopt);
     MainThreadDispatcher::LogException(outer, "Failed.");
 
+    // Written on one line, as the log writes every line.
     ASSERT_EQ(log.Lines().size(), 1U);
-    EXPECT_EQ(log.Lines()[0].text, "Failed.one \n std::range_error\ntwo \n std::logic_error\n");
+    EXPECT_EQ(log.Lines()[0].text, "Failed.one   std::range_error two   std::logic_error ");
 }
 
 TEST(MainThreadDispatcher, AnAwaitedActionHandsItsErrorToWhoeverWaits)
