@@ -101,7 +101,12 @@ Routine RemoteAssetDownloadManager::FetchCatalogue()
                             pending.Callback());
     const HttpResponse response = co_await pending;
     if (response.Succeeded())
-        Log::Attempt([&] { catalogue = Catalogue::Parse(response.body); });
+        try {
+            catalogue = Catalogue::Parse(response.body);
+        } catch (const std::exception& error) {
+            // What the parser says quotes the host's text.
+            Log::Error(Log::Outside(error.what()));
+        }
     else
         Log::Warning(response.error);
     hasCatalogueFailed = !catalogue;

@@ -136,17 +136,24 @@ TEST_F(Downloads, ABadFileFailsAndIsNotKeptAndTheRetryStartsAfresh)
 
 TEST_F(Downloads, ABadCatalogueOffersNothing)
 {
+    const Log::Recorder log;
     const std::string digest = Catalogue::Sha256("first version");
+    const std::string forgedName =
+        "\n2030-01-01 00:00:00.000 error: FAKE LINE\x1b[31m" + std::string(1 << 20, 'x');
     for (const std::string& bad :
          {std::string("<html>"), std::string(R"({"assets": [7]})"),
           Catalogue{{{"Tank./../../save", 13, digest}}}.Write(),
           Catalogue{{{"Tank.txt", 13, "/../save"}}}.Write(),
           Catalogue{{{"Tank.txt", Catalogue::MAX_ASSET_BYTES + 1, digest}}}.Write(),
           R"({"assets": [{"file": "Tank.txt", "size": 13.5, "sha256": ")" + digest + R"("}]})",
-          R"({"assets": [{"file": "Tank.txt", "size": 1e30, "sha256": ")" + digest + R"("}]})"}) {
+          R"({"assets": [{"file": "Tank.txt", "size": 1e30, "sha256": ")" + digest + R"("}]})",
+          Catalogue{{{forgedName, 13, digest}}}.Write(), "{\"assets\": [" + std::string(1 << 20, '[')}) {
         host.answers["/catalogue.json"] = {bad};
-        EXPECT_EQ(Size(), "failed Tank") << bad;
+        EXPECT_EQ(Size(), "failed Tank") << bad.substr(0, 100);
     }
+    // The host's text goes into the log as outside text.
+    for (const Log::Line& line : log.Lines())
+        EXPECT_LE(line.text.size(), 2 * Log::LONGEST_OUTSIDE_TEXT) << line.text.substr(0, 100);
 }
 
 TEST_F(Downloads, ASilentHostIsWaitedForOnlyOnce)
