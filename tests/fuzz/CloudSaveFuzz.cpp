@@ -12,17 +12,22 @@ using FuzzTarget::TryRead;
 
 namespace {
 
-// One store for the whole run, in a folder of its own.
+// A folder of the run's own, removed at its end, after the store in it has closed.
+struct RunFolder {
+    RunFolder() { std::filesystem::create_directories(path); }
+    ~RunFolder() { std::filesystem::remove_all(path); }
+    RunFolder(const RunFolder&) = delete;
+    RunFolder& operator=(const RunFolder&) = delete;
+
+    const std::filesystem::path path =
+        std::filesystem::temp_directory_path() / ("cloud-save-fuzz-" + std::to_string(::getpid()));
+};
+
+// One store for the whole run. Statics end in the reverse order of their making, so the folder outlives it.
 SettingsStore& Store()
 {
-    static const std::filesystem::path folder = [] {
-        auto path =
-            std::filesystem::temp_directory_path() / ("cloud-save-fuzz-" + std::to_string(::getpid()));
-        std::filesystem::create_directories(path);
-        std::atexit([] { std::filesystem::remove_all(folder); });
-        return path;
-    }();
-    static SettingsStore store(folder);
+    static const RunFolder folder;
+    static SettingsStore store(folder.path);
     return store;
 }
 
