@@ -9,10 +9,16 @@ namespace {
 
 constexpr qint64 LONGEST_LINK = 4096;
 constexpr int TIME_LIMIT_MS = 3000;
+// A socket's path has room for about a hundred bytes on every system.
+constexpr std::size_t LONGEST_SOCKET_PATH = 100;
 
-// A socket's path is too short to lie in just any folder.
+// In the data folder, so that a game that was killed leaves its socket nowhere else; where that path is too
+// long for a socket, in the temporary folder, under a name made from the data folder's.
 QString ChannelName(const std::filesystem::path& dataFolder)
 {
+    const std::string inFolder = (canonical(dataFolder) / "link.socket").string();
+    if (inFolder.size() <= LONGEST_SOCKET_PATH)
+        return QString::fromStdString(inFolder);
     return "marrowfield-" + QString::fromStdString(SafeName::Digest(canonical(dataFolder).string())).left(16);
 }
 
