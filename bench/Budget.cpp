@@ -4,6 +4,7 @@
 
 #include <limits>
 #include <map>
+#include <stdexcept>
 
 namespace {
 
@@ -117,7 +118,13 @@ int main(int argc, char* argv[])
         return 2;
 
     BudgetReporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
+    try {
+        benchmark::RunSpecifiedBenchmarks(&reporter);
+    } catch (const std::exception& error) {
+        // Such as a service to measure against that cannot be started.
+        fmt::print("FAILED: {}\n", error.what());
+        return 1;
+    }
     benchmark::Shutdown();
     return reporter.failed ? 1 : 0;
 }

@@ -27,6 +27,11 @@ class Peer {
 public:
     explicit Peer(DateTime now)
     {
+        // Or node would print a page of its own.
+        if (!std::filesystem::exists(CLOUD_PEER "/node_modules"))
+            throw std::runtime_error(
+                "The cloud service's packages are missing; tests/cloud/install-peer installs "
+                "them from the npm registry.");
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
         environment.insert("NODE_PATH", CLOUD_PEER "/node_modules");
         process.setProcessEnvironment(environment);
