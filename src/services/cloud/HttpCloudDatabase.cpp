@@ -100,9 +100,14 @@ bool GivesBack(const std::string& answer, const CloudJson::Json& written, bool i
     const nlohmann::json sent = nlohmann::json::parse(CloudJson::Dump(written), nullptr, false);
     if (given.is_discarded() || sent.is_discarded())
         return false;
-    if (isPatch)
-        return given.is_object() && AsStored(AsTree(given)) == AsStored(AsTree(sent));
-    return AsStored(given) == AsStored(sent);
+    try {
+        if (isPatch)
+            return given.is_object() && AsStored(AsTree(given)) == AsStored(AsTree(sent));
+        return AsStored(given) == AsStored(sent);
+    } catch (const nlohmann::json::exception&) {
+        // Members whose paths overlap, as no update has.
+        return false;
+    }
 }
 
 } // namespace

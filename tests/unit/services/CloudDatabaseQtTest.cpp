@@ -320,6 +320,7 @@ TEST_F(Cloud, AnAnswerThatIsNotSilentLandsAWriteWhenItGivesBackWhatWasWritten)
              {update, updated, R"({"save/B": 2, "state/C": 2, "save/A": 2})", true},
              {update, updated, R"({"save": {"A": 2, "B": 2}, "state": {"C": 2}})", true},
              {update, updated, R"({"save/A": 2, "state/C": 2})", false},
+             {update, updated, R"({"save": 1, "save/A": 2, "save/B": 2, "state/C": 2})", false},
              {update, updated, R"({"A": 2, "B": 2, "C": 2})", false},
              {update, updated, R"({"save": {"A": 2, "B": 2, "Z": 1}, "state": {"C": 2}})", false},
          }) {
