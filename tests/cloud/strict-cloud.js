@@ -2,8 +2,10 @@
 // serves only its namespace, refuses to order by children that no rule indexes, answers print=silent with 204,
 // and can be stopped and started again (SIGUSR1, SIGUSR2) with its tree kept. It can also play the networks that
 // lie or hang: on SIGHUP it takes the manner named in the mode file, "serve", "portal" (every request answered
-// with 200 and a web page, as a captive portal does), "hang" (each connection taken and never answered) or
-// "hang-state" (only the reads of an event's state hang), and writes the manner it took to the mode file + ".now".
+// with 200 and a web page, as a captive portal does), "deny-writes" (every write answered with 200 and
+// {"error": "Permission denied"}, as a gateway in between may), "hang" (each connection taken and never answered)
+// or "hang-state" (only the reads of an event's state hang), and writes the manner it took to the mode file +
+// ".now".
 //
 // The package's own REST interface neither decodes a path's percent-encoding nor looks at rules or tokens, so this
 // front reads and writes the package's tree itself, as a hosted service does: names are decoded and checked, and
@@ -66,6 +68,10 @@ function Serve(request, response) {
         request.resume();
         response.writeHead(200, {'Content-Type': 'text/html; charset=utf-8'});
         return response.end(PORTAL_PAGE);
+    }
+    if (manner === 'deny-writes' && request.method !== 'GET') {
+        request.resume();
+        return Send(response, 200, {error: 'Permission denied'});
     }
     if (manner === 'hang' || (manner === 'hang-state' && IsGameStateRead(request))) {
         request.resume();
@@ -196,7 +202,8 @@ async function Answer(method, url, body, response) {
         response.writeHead(204, {});
         return response.end();
     }
-    let answer = method === 'PUT' ? value : (await node.once('value')).val();
+    // An update is answered with the members written.
+    let answer = method === 'PUT' || method === 'PATCH' ? value : (await node.once('value')).val();
     if (orderBy !== null)
         answer = Ordered(answer, JSON.parse(orderBy), Number(url.searchParams.get('limitToFirst')));
     Send(response, 200, answer);
@@ -232,7 +239,7 @@ process.on('SIGUSR2', () => {
 });
 process.on('SIGHUP', () => {
     const wanted = fs.readFileSync(options['mode-file'], 'utf8').trim();
-    if (!['serve', 'portal', 'hang', 'hang-state'].includes(wanted))
+    if (!['serve', 'portal', 'deny-writes', 'hang', 'hang-state'].includes(wanted))
         throw new Error(`No such manner: ${wanted}`);
     manner = wanted;
     fs.writeFileSync(options['mode-file'] + '.now', manner);

@@ -20,6 +20,8 @@ constexpr char EVENTS_DATA_PATH[] = "events/data/";
 constexpr char TOKENS_DATA_PATH[] = "events/tokens/";
 constexpr char TEXTURES_PATH[] = "textures";
 constexpr char UPCOMING_EVENTS_PATH[] = "upcoming_events.data";
+constexpr char UPCOMING_EVENTS_STEM[] = "upcoming_events";
+constexpr char DATA_EXTENSION[] = ".data";
 constexpr char SAVE_PREFIX[] = "event_save_";
 // The stored settings keep a copy of the device's state. They reach the disk all at once, so that the event's
 // progress and the rest of the save, its prizes among them, are never out of step.
@@ -32,9 +34,10 @@ fs::path InDataFolder(const std::string& name)
     return Engine::Get().dataFolder->Path() / name;
 }
 
+// Never that of the game's own file beside it, whatever the id.
 std::string DataCacheName(const std::string& id)
 {
-    return SafeName::ForFile(id) + ".data";
+    return SafeName::ForFileBeside(id, {UPCOMING_EVENTS_STEM}) + DATA_EXTENSION;
 }
 
 const std::string& CurrentEventId()
@@ -47,18 +50,49 @@ fs::path GetEventSaveFilePath()
     return InDataFolder(SAVE_PREFIX + SafeName::ForFile(CurrentEventId()) + ".mrf");
 }
 
+std::size_t KeyPathBytes(const std::string& path, const Json& value = {})
+{
+    return 1 + path.size() + CloudJson::LongestMemberPath(value);
+}
+
 // The event's node is named after its id as it stands: the cloud holds no node under an escaped one that a
-// game found, since the event's data was asked for under that same name. Empty when no node can be so named.
-std::string GetEventSaveNode(const std::string& userId)
+// game found, since the event's data was asked for under that same name. Empty when no node can be so named,
+// or when the cloud would refuse its path, with the state's members below it.
+std::string GetEventSaveNode(const std::string& userId, const Json& state = {})
 {
     const std::string& id = CurrentEventId();
-    return SafeName::IsNodeName(id) ? "users/" + SafeName::ForNode(userId) + "/" + SAVE_PREFIX + id : "";
+    const std::string node = "users/" + SafeName::ForNode(userId) + "/" + SAVE_PREFIX + id;
+    return SafeName::IsNodeName(id) && KeyPathBytes(node, state) <= SafeName::MAX_KEY_PATH_BYTES ? node : "";
 }
 
 void TellUnnameable(const std::string& id)
 {
     Log::Error(
         fmt::format("[EVENTS] No cloud node can be named after the event id \"{}\", so it is left out.",
+                    Log::Outside(id)));
+}
+
+// Whether the event's data can be asked for: the service refuses a longer path.
+bool IsListable(const std::string& id)
+{
+    if (!SafeName::IsNodeName(id)) {
+        TellUnnameable(id);
+        return false;
+    }
+    if (KeyPathBytes(EVENTS_DATA_PATH + id) > SafeName::MAX_KEY_PATH_BYTES) {
+        Log::Error(
+            fmt::format("[EVENTS] The event id \"{}\" is too long for the cloud's paths, so it is left out.",
+                        Log::Outside(id)));
+        return false;
+    }
+    return true;
+}
+
+void TellStateStaysOnDevice(const std::string& id)
+{
+    Log::Error(
+        fmt::format("[EVENTS] The cloud cannot hold the state of the event \"{}\" under its id, which is "
+                    "too long for the cloud's paths, so it is kept on this device alone.",
                     Log::Outside(id)));
 }
 
@@ -213,8 +247,9 @@ void EventDatabase::LoadCurrentEvent(EventCallback loaded)
     DatabaseManager::Cloud().Query(EVENTS_DATES_PATH, {"start_time", UPCOMING_EVENT_COUNT},
                                    Callback([this, loaded = std::move(loaded)](const CloudAnswer& answer) {
                                        const DateTime now = Now();
+                                       // One that cannot be had does not hide one listed after it.
                                        for (const auto& [id, dates] : LoadEventDates(answer).entries)
-                                           if (dates.IsCurrent(now))
+                                           if (dates.IsCurrent(now) && IsListable(id))
                                                return FetchEventWithId(id, dates, loaded);
                                        loaded(std::nullopt);
                                    }));
@@ -223,10 +258,6 @@ void EventDatabase::LoadCurrentEvent(EventCallback loaded)
 void EventDatabase::FetchEventWithId(const std::string& id, const EventDateModel& dates, EventCallback loaded)
 {
     Log::Info("Fetching event: " + Log::Outside(id));
-    if (!SafeName::IsNodeName(id)) {
-        TellUnnameable(id);
-        return loaded(std::nullopt);
-    }
     DatabaseManager::Cloud().Get(
         EVENTS_DATA_PATH + id, Callback([id, dates, loaded = std::move(loaded)](const CloudAnswer& answer) {
             const std::optional<EventDataModel> data = LoadEventData(id, answer);
@@ -307,10 +338,13 @@ void EventDatabase::SaveUserEventState(EventState state, const std::string& user
     if (userId.empty())
         return SaveDevice(state);
     // Every save comes here, and the state changes far less often than the rest of the save.
-    const std::string node = GetEventSaveNode(userId);
-    if (node.empty())
-        return;
     Json json = state.ToJson();
+    const std::string node = GetEventSaveNode(userId, json);
+    if (node.empty()) {
+        if (SafeName::IsNodeName(CurrentEventId()) && !std::exchange(isStateNodeTooLongTold, true))
+            TellStateStaysOnDevice(CurrentEventId());
+        return;
+    }
     std::string text = CloudJson::Dump(json);
     if (const auto sent = sentStates.find(node); sent != sentStates.end() && sent->second == text)
         return;
@@ -357,7 +391,10 @@ void EventDatabase::LoadUserEventState(StateCallback callback, const std::string
         return LoadDevice(Callback(std::move(callback)));
     const std::string node = GetEventSaveNode(userId);
     if (node.empty()) {
-        TellUnnameable(CurrentEventId());
+        if (SafeName::IsNodeName(CurrentEventId()))
+            TellStateStaysOnDevice(CurrentEventId());
+        else
+            TellUnnameable(CurrentEventId());
         return Engine::Get().dispatcher.Enqueue(
             [callback = Callback(std::move(callback))]() mutable { callback(LoadedState{}); });
     }

@@ -70,6 +70,7 @@ private:
     // The state that was last saved, before enciphering.
     std::string writtenSave;
     bool isSaveCacheCleared = false;
+    bool isStateNodeTooLongTold = false;
     // Of each node, the state last sent to the cloud, while it may have landed or is under way.
     std::map<std::string, std::string> sentStates;
     FailureLog failures;

@@ -221,4 +221,17 @@ std::vector<const Json*> Elements(const Json& json)
     return elements;
 }
 
+std::size_t LongestMemberPath(const Json& json)
+{
+    std::size_t longest = 0;
+    if (!json.is_structured())
+        return longest;
+    std::size_t index = 0;
+    for (auto member = json.begin(); member != json.end(); ++member, ++index) {
+        const std::size_t name = json.is_array() ? std::to_string(index).size() : member.key().size();
+        longest = std::max(longest, 1 + name + LongestMemberPath(*member));
+    }
+    return longest;
+}
+
 } // namespace CloudJson

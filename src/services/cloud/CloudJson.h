@@ -36,4 +36,7 @@ std::vector<std::pair<std::string, const Json*>> Members(const Json& json);
 // The same values, in the order of their index.
 std::vector<const Json*> Elements(const Json& json);
 
+// The bytes that the deepest member adds to the node's path, a "/" before each name: 0 for a leaf.
+std::size_t LongestMemberPath(const Json& json);
+
 } // namespace CloudJson

@@ -1,6 +1,7 @@
 #include "services/cloud/HttpCloudDatabase.h"
 
 #include "engine/log/Log.h"
+#include "services/cloud/SafeName.h"
 
 #include <QString>
 #include <QUrl>
@@ -17,6 +18,12 @@ constexpr int HTTP_BAD_REQUEST = 400;
 constexpr int HTTP_UNAUTHORIZED = 401;
 constexpr int HTTP_FORBIDDEN = 403;
 constexpr char PLAYERS_PATH[] = "users/";
+
+// The service's own bound, which counts a "/" before every name.
+std::size_t KeyPathBytes(const std::string& path, const CloudJson::Json& value = {})
+{
+    return 1 + path.size() + CloudJson::LongestMemberPath(value);
+}
 
 std::string Encoded(const std::string& text, const QByteArray& keptAsTheyAre = {})
 {
@@ -49,6 +56,60 @@ std::string Quote(const std::string& body, const std::string& token)
     return line.empty() ? "nothing" : line;
 }
 
+// As the service keeps a tree: numbers as doubles, without nulls and empty members, a list as an object keyed
+// by index, in no order.
+nlohmann::json AsStored(const nlohmann::json& json)
+{
+    if (json.is_number())
+        return json.get<double>();
+    if (!json.is_structured())
+        return json;
+    nlohmann::json members = nlohmann::json::object();
+    std::size_t index = 0;
+    for (auto member = json.begin(); member != json.end(); ++member, ++index)
+        if (nlohmann::json stored = AsStored(*member); !stored.is_null())
+            members[json.is_array() ? std::to_string(index) : member.key()] = std::move(stored);
+    return members.empty() ? nlohmann::json() : members;
+}
+
+// An update's members are named by their paths below its node.
+nlohmann::json AsTree(const nlohmann::json& members)
+{
+    nlohmann::json tree = nlohmann::json::object();
+    for (const auto& [path, value] : members.items()) {
+        nlohmann::json* node = &tree;
+        for (std::size_t begin = 0, end = 0; end != std::string::npos; begin = end + 1) {
+            end = path.find('/', begin);
+            node = &(*node)[path.substr(begin, end == std::string::npos ? end : end - begin)];
+        }
+        *node = value;
+    }
+    return tree;
+}
+
+// Whether the service gave back what was written, which it does when it was not asked to be silent.
+bool GivesBack(const std::string& answer, const CloudJson::Json& written, bool isPatch)
+{
+    try {
+        // Refuses what is nested too deeply before the plain reader sees it.
+        CloudJson::Parse(answer);
+    } catch (const std::invalid_argument&) {
+        return false;
+    }
+    const nlohmann::json given = nlohmann::json::parse(answer, nullptr, false);
+    const nlohmann::json sent = nlohmann::json::parse(CloudJson::Dump(written), nullptr, false);
+    if (given.is_discarded() || sent.is_discarded())
+        return false;
+    try {
+        if (isPatch)
+            return given.is_object() && AsStored(AsTree(given)) == AsStored(AsTree(sent));
+        return AsStored(given) == AsStored(sent);
+    } catch (const nlohmann::json::exception&) {
+        // Members whose paths overlap, as no update has.
+        return false;
+    }
+}
+
 } // namespace
 
 HttpCloudDatabase::HttpCloudDatabase(StartPatience& patience, MainThreadDispatcher& dispatcher,
@@ -67,6 +128,9 @@ void HttpCloudDatabase::Fetch(const std::string& path, const std::optional<Cloud
                               Callback onAnswer)
 {
     ForgetLanded(path);
+    if (KeyPathBytes(path) > SafeName::MAX_KEY_PATH_BYTES)
+        return dispatcher.Enqueue(
+            [onAnswer = std::move(onAnswer), error = TooLong(path, {})] { onAnswer({.error = error}); });
     const bool isOrdered = query && !unordered.contains(path);
     std::vector<std::pair<const char*, std::string>> parameters;
     if (isOrdered)
@@ -83,12 +147,16 @@ void HttpCloudDatabase::Fetch(const std::string& path, const std::optional<Cloud
                 return Fetch(path, query, std::move(onAnswer));
             }
             TellRefusal(path, response);
-            onAnswer(ReadAnswer(response, false));
+            onAnswer(ReadAnswer(response, nullptr, false));
         });
 }
 
 void HttpCloudDatabase::Store(const std::string& path, CloudJson::Json value, Callback onAnswer)
 {
+    // The service would refuse it, and with it every write that it joined.
+    if (KeyPathBytes(path, value) > SafeName::MAX_KEY_PATH_BYTES)
+        return dispatcher.Enqueue(
+            [onAnswer = std::move(onAnswer), error = TooLong(path, value)] { onAnswer({.error = error}); });
     if (writes.empty())
         dispatcher.Enqueue(lifetime.Guard([this] { SendWrites(); }));
     writes.push_back({path, std::move(value), std::move(onAnswer)});
@@ -103,9 +171,22 @@ std::vector<HttpCloudDatabase::Write> HttpCloudDatabase::OneWrite(Write write)
 
 void HttpCloudDatabase::SendWrites()
 {
+    std::vector<Write> joined;
+    for (Write& write : std::exchange(writes, {})) {
+        if (apart.contains(write.path))
+            SendJoined(OneWrite(std::move(write)));
+        else
+            joined.push_back(std::move(write));
+    }
+    if (!joined.empty())
+        SendJoined(std::move(joined));
+}
+
+void HttpCloudDatabase::SendJoined(std::vector<Write> batch)
+{
     // By the path of each node that a write changes, relative to the root.
     std::vector<std::pair<std::string, CloudJson::Json>> changes;
-    for (Write& write : writes) {
+    for (Write& write : batch) {
         const auto known = landed.find(write.path);
         // A member that is gone would need a null, which the cloud's JSON does not carry.
         const bool isWhole =
@@ -126,7 +207,7 @@ void HttpCloudDatabase::SendWrites()
 
     if (changes.empty()) {
         // The cloud has it all already.
-        for (Write& write : std::exchange(writes, {}))
+        for (Write& write : std::exchange(batch, {}))
             dispatcher.Enqueue([onAnswer = std::move(write.onAnswer)] { onAnswer({}); });
         return;
     }
@@ -139,9 +220,9 @@ void HttpCloudDatabase::SendWrites()
     const bool isWhole =
         std::ranges::any_of(changes, [&](const auto& change) { return change.first == above; });
     if (changes.size() == 1)
-        return Send(above, changes.front().second, false, std::exchange(writes, {}));
+        return Send(above, changes.front().second, false, std::exchange(batch, {}));
     if (isWhole) {
-        for (Write& write : std::exchange(writes, {})) {
+        for (Write& write : std::exchange(batch, {})) {
             const std::string path = write.path;
             const CloudJson::Json value = write.value;
             Send(path, value, false, OneWrite(std::move(write)));
@@ -151,7 +232,7 @@ void HttpCloudDatabase::SendWrites()
     CloudJson::Json members = CloudJson::Json::object();
     for (auto& [path, value] : changes)
         members[path.substr(above.empty() ? 0 : above.size() + 1)] = std::move(value);
-    Send(above, members, true, std::exchange(writes, {}));
+    Send(above, members, true, std::exchange(batch, {}));
 }
 
 // A write that fails, given up for the start or timed out among them, counts as not landed, so the next one
@@ -168,9 +249,20 @@ void HttpCloudDatabase::Send(const std::string& path, const CloudJson::Json& bod
     HttpRequest request = Request(path, {{"print", "silent"}});
     request.body = CloudJson::Dump(body);
     request.isPatch = isPatch;
-    Ask(std::move(request), [this, path, sent = std::move(sent)](const HttpResponse& response) {
+    Ask(std::move(request), [this, path, body, isPatch,
+                             sent = std::move(sent)](const HttpResponse& response) {
         TellRefusal(sent.empty() ? path : sent.front().path, response);
-        const CloudAnswer answer = ReadAnswer(response, true);
+        const CloudAnswer answer = ReadAnswer(response, &body, isPatch);
+        // The service refuses all of an update for one of its writes, which may be refused for good.
+        if (!answer.Succeeded() && response.status >= HTTP_BAD_REQUEST && sent.size() > 1) {
+            for (const Write& write : sent)
+                apart.insert(write.path);
+            Log::Warning(fmt::format("The cloud refuses a joint write of {} nodes, so each goes alone: {}",
+                                     sent.size(), answer.error));
+            for (const Write& write : sent)
+                SendJoined(OneWrite(write));
+            return;
+        }
         for (const Write& write : sent) {
             if (answer.Succeeded())
                 landed[write.path] = {write.value, write.changes};
@@ -241,8 +333,16 @@ void HttpCloudDatabase::TellRefusal(const std::string& path, const HttpResponse&
                                  : "The cloud refuses the token that cloud_token gives.");
 }
 
-CloudAnswer HttpCloudDatabase::ReadAnswer(const HttpResponse& response, bool isWrite)
+std::string HttpCloudDatabase::TooLong(const std::string& path, const CloudJson::Json& value)
 {
+    return fmt::format("The cloud takes key paths of {} bytes at most, and this one would have {}: {}",
+                       SafeName::MAX_KEY_PATH_BYTES, KeyPathBytes(path, value), Log::Outside(path));
+}
+
+CloudAnswer HttpCloudDatabase::ReadAnswer(const HttpResponse& response, const CloudJson::Json* written,
+                                          bool isPatch)
+{
+    const bool isWrite = written != nullptr;
     if (response.timedOut && !isWrite)
         return {.error = "Database get value request timed out."};
     if (response.givenUp)
@@ -250,13 +350,15 @@ CloudAnswer HttpCloudDatabase::ReadAnswer(const HttpResponse& response, bool isW
     if (!response.Succeeded())
         return {.error = Explained(response)};
     // Only the service's own answer tells that a write has landed: nothing for a silent write, or the JSON of
-    // what was written. Any other 2xx, such as a portal's page, came from a host in between.
+    // what was written. Any other 2xx, such as a portal's page or a gateway's {"error": ...}, came from a
+    // host in between.
     if (isWrite && response.status == HTTP_NO_CONTENT && response.body.empty())
         return {};
-    if (response.status == HTTP_OK)
+    if (isWrite && response.status == HTTP_OK && GivesBack(response.body, *written, isPatch))
+        return {};
+    if (!isWrite && response.status == HTTP_OK)
         try {
-            CloudJson::Json value = CloudJson::Parse(response.body);
-            return {.value = isWrite ? CloudJson::Json() : std::move(value)};
+            return {.value = CloudJson::Parse(response.body)};
         } catch (const std::invalid_argument&) {
         }
     return {.error = fmt::format("The cloud's answer is not the service's: HTTP status {}, {}",

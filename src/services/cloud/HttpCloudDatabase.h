@@ -36,6 +36,7 @@ private:
 
     static std::vector<Write> OneWrite(Write write);
     void SendWrites();
+    void SendJoined(std::vector<Write> writes);
     void Send(const std::string& path, const CloudJson::Json& body, bool isPatch, std::vector<Write> sent);
     // Forgets what it knew of the node and of those above and below it.
     void ForgetLanded(const std::string& path);
@@ -44,7 +45,9 @@ private:
     // What the service said of a refusal, in one line without the token.
     std::string Explanation(const HttpResponse& response) const;
     std::string Explained(const HttpResponse& response) const;
-    CloudAnswer ReadAnswer(const HttpResponse& response, bool isWrite);
+    // Of a write when it says what was written.
+    CloudAnswer ReadAnswer(const HttpResponse& response, const CloudJson::Json* written, bool isPatch);
+    static std::string TooLong(const std::string& path, const CloudJson::Json& value);
     // Says once what mends a refusal of the token, and once for a player's node that the rules keep from it.
     void TellRefusal(const std::string& path, const HttpResponse& response);
 
@@ -60,6 +63,8 @@ private:
     std::set<std::string> unordered;
     bool isTokenRefusalTold = false;
     bool isPlayerNodeRefusalTold = false;
+    // Of the nodes whose writes the service refused when joined with others, which therefore go alone.
+    std::set<std::string> apart;
     // Of this frame, not yet sent.
     std::vector<Write> writes;
     // What the cloud holds, as this device last wrote it, and how many changes have been sent since it went

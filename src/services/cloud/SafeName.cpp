@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cctype>
 
 namespace SafeName {
 namespace {
@@ -41,6 +42,20 @@ std::string ForNode(std::string_view id)
 std::string ForFile(std::string_view name)
 {
     return Escape(name, true);
+}
+
+// ForFile leaves a plain first byte as it is, so the escaped one gives a name that no other one gives.
+std::string ForFileBeside(std::string_view name, std::initializer_list<std::string_view> taken)
+{
+    std::string file = ForFile(name);
+    const auto isSame = [](char one, char other) {
+        return std::tolower(static_cast<unsigned char>(one)) ==
+               std::tolower(static_cast<unsigned char>(other));
+    };
+    if (std::ranges::any_of(taken,
+                            [&](std::string_view other) { return std::ranges::equal(file, other, isSame); }))
+        file.replace(0, 1, fmt::format("~{:02X}", static_cast<unsigned char>(file.front())));
+    return file;
 }
 
 bool IsNodeName(std::string_view name)

@@ -53,6 +53,8 @@ struct Service {
                 for (const Json members = CloudJson::Parse(request.body);
                      const auto& [key, value] : CloudJson::Members(members))
                     tree.Write(path.empty() ? key : path + '/' + key, *value);
+            if (request.query.find("print=silent") != std::string::npos)
+                return {"", 204};
             return {CloudJson::Dump(tree.Read(path))};
         };
     }
@@ -263,7 +265,15 @@ TEST_F(Cloud, AWriteLandsOnlyOnTheServicesOwnAnswerAndTheNextOneAfterAnyOtherGoe
     };
     for (const auto& [answer, error] :
          {Case{{"", 204}, ""},
-          {{R"({"A": 2, "B": 1})"}, ""},
+          {{"2"}, ""},
+          {{"2.0"}, ""},
+          {{R"({"A": 2, "B": 1})"},
+           R"(The cloud's answer is not the service's: HTTP status 200, {"A": 2, "B": 1})"},
+          {{R"({"error": "Permission denied"})"},
+           "The cloud's answer is not the service's: HTTP status 200, Permission denied"},
+          {{"{}"}, "The cloud's answer is not the service's: HTTP status 200, {}"},
+          {{"null"}, "The cloud's answer is not the service's: HTTP status 200, null"},
+          {{"3"}, "The cloud's answer is not the service's: HTTP status 200, 3"},
           {{"<!DOCTYPE html>\n<html><body>Accept the terms</body></html>"},
            "The cloud's answer is not the service's: HTTP status 200, <!DOCTYPE html>"},
           {{"", 200}, "The cloud's answer is not the service's: HTTP status 200, nothing"},
@@ -281,6 +291,109 @@ TEST_F(Cloud, AWriteLandsOnlyOnTheServicesOwnAnswerAndTheNextOneAfterAnyOtherGoe
         EXPECT_EQ(put(R"({"A": 3, "B": 1})").second,
                   error.empty() ? R"(/users/a/save/A.json 3)" : R"(/users/a/save.json {"A":3,"B":1})")
             << answer.body;
+    }
+}
+
+// A host in between may drop "print=silent"; the service then gives back what it was sent, as it keeps it.
+TEST_F(Cloud, AnAnswerThatIsNotSilentLandsAWriteWhenItGivesBackWhatWasWritten)
+{
+    struct Case {
+        std::vector<std::pair<std::string, std::string>> writes;
+        std::string request;
+        std::string answer;
+        bool lands;
+    };
+    const std::vector<std::pair<std::string, std::string>> whole = {
+        {"users/a/save", R"({"at": 638000000000000001, "list": [1, 2], "none": {}, "share": 0.1})"}};
+    const std::vector<std::pair<std::string, std::string>> update = {
+        {"users/a/save", R"({"A": 2, "B": 2, "C": 1})"}, {"users/a/state", R"({"A": 1, "B": 1, "C": 2})"}};
+    const std::string wholly =
+        R"(PUT /users/a/save.json {"at":638000000000000001,"list":[1,2],"none":{},"share":0.1})";
+    const std::string updated = R"(PATCH /users/a.json {"save/A":2,"save/B":2,"state/C":2})";
+    for (const auto& [writes, request, answer, lands] : {
+             Case{whole, wholly,
+                  R"({"at": 638000000000000000, "list": {"0": 1, "1": 2}, "share": 0.10000000000000001})",
+                  true},
+             {whole, wholly, R"({"at": 638000000000000001, "list": [2, 1], "share": 0.1})", false},
+             {whole, wholly, R"({"at": "638000000000000001", "list": [1, 2], "share": 0.1})", false},
+             {whole, wholly, R"({"at": 638000000000000001, "list": [1, 2]})", false},
+             {update, updated, R"({"save/B": 2, "state/C": 2, "save/A": 2})", true},
+             {update, updated, R"({"save": {"A": 2, "B": 2}, "state": {"C": 2}})", true},
+             {update, updated, R"({"save/A": 2, "state/C": 2})", false},
+             {update, updated, R"({"save": 1, "save/A": 2, "save/B": 2, "state/C": 2})", false},
+             {update, updated, R"({"A": 2, "B": 2, "C": 2})", false},
+             {update, updated, R"({"save": {"A": 2, "B": 2, "Z": 1}, "state": {"C": 2}})", false},
+         }) {
+        failure.reset();
+        for (const char* path : {"users/a/save", "users/a/state"})
+            Await([&](auto callback) {
+                remote.Put(path, CloudJson::Parse(R"({"A": 1, "B": 1, "C": 1})"), callback);
+            });
+        failure = LoopbackServer::Answer{answer};
+        server.requests.clear();
+        std::vector<CloudAnswer> answers;
+        for (const auto& [path, value] : writes)
+            remote.Put(path, CloudJson::Parse(value), [&](CloudAnswer given) { answers.push_back(given); });
+        player.Wait(200ms);
+        ASSERT_EQ(answers.size(), writes.size()) << answer;
+        ASSERT_EQ(server.requests.size(), 1U) << answer;
+        EXPECT_EQ(server.requests[0].method + " " + server.requests[0].path + " " + server.requests[0].body,
+                  request);
+        for (const CloudAnswer& given : answers)
+            EXPECT_EQ(given.Succeeded(), lands) << answer << " " << given.error;
+    }
+}
+
+// The service bounds a node's whole path, its members' paths included, and refuses all of an update for one
+// of its writes.
+TEST_F(Cloud, AWriteThatTheServiceRefusesDoesNotHoldBackTheWritesOfItsFrame)
+{
+    server.handler = [this](const LoopbackServer::Request& request) -> LoopbackServer::Answer {
+        if (request.body.find("refused") != std::string::npos)
+            return {R"({"error": "Invalid data"})", 400};
+        return {"", 204};
+    };
+    const std::string longest(768 - std::string("/users/a/state/").size(), 'n');
+    struct Case {
+        std::string path;
+        Json state;
+        std::vector<std::string> sent;
+    };
+    for (const auto& [path, state, sent] :
+         {Case{"users/a/state",
+               Json{{longest, 1}},
+               {R"(PATCH /users/a.json {"save":{"CASH":"1"},"state":{")"}},
+          {"users/a/state", Json{{longest + "n", 1}}, {R"(PUT /users/a/save.json {"CASH":"1"})"}},
+          {"users/a/" + std::string(768, 's'), Json(1), {R"(PUT /users/a/save.json {"CASH":"1"})"}},
+          {"users/a/state",
+           Json{{"x", "refused"}},
+           {R"(PATCH /users/a.json {"save":{"CASH":"1"},"state":{"x":"refused"}})",
+            R"(PUT /users/a/save.json {"CASH":"1"})", R"(PUT /users/a/state.json {"x":"refused"})"}}}) {
+        server.requests.clear();
+        std::optional<CloudAnswer> saved;
+        std::optional<CloudAnswer> stated;
+        HttpCloudDatabase cloud(patience, engine.dispatcher, server.Url(), "", 300ms);
+        cloud.Put("users/a/save", CloudJson::Parse(R"({"CASH": "1"})"),
+                  [&](CloudAnswer answer) { saved = answer; });
+        cloud.Put(path, state, [&](CloudAnswer answer) { stated = answer; });
+        player.Wait(200ms);
+        ASSERT_TRUE(saved && stated) << path.size();
+        EXPECT_TRUE(saved->Succeeded()) << saved->error;
+        EXPECT_EQ(stated->Succeeded(), sent.size() == 1 && sent[0].starts_with("PATCH")) << stated->error;
+        std::vector<std::string> requests;
+        for (const LoopbackServer::Request& request : server.requests)
+            requests.push_back(request.method + " " + request.path + " " + request.body);
+        ASSERT_EQ(requests.size(), sent.size()) << testing::PrintToString(requests);
+        for (std::size_t index = 0; index < sent.size(); ++index)
+            EXPECT_THAT(requests[index], testing::StartsWith(sent[index]));
+        if (sent.size() == 3) {
+            // Set apart for the rest of the run.
+            server.requests.clear();
+            cloud.Put("users/a/save", CloudJson::Parse(R"({"CASH": "2"})"));
+            cloud.Put(path, Json{{"x", "refused again"}});
+            player.Wait(200ms);
+            EXPECT_EQ(server.requests.size(), 2U);
+        }
     }
 }
 

@@ -4,6 +4,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cctype>
+#include <set>
+
 namespace {
 
 const StringEncryption CIPHER("7c19e4a2b05fd836", "e2047bd9a61c35f8");
@@ -41,6 +45,29 @@ TEST(SafeName, KeepsOrdinaryIdsAndConfinesTheOthers)
     EXPECT_EQ(SafeName::ForFile(".."), "~2E.");
     EXPECT_FALSE(SafeName::ForFile("").empty());
     EXPECT_LT(SafeName::ForFile(std::string(999, 'a')).size(), 200U);
+}
+
+// An ordinary id keeps its name, so no player's files are left behind; the escaped first byte is one that
+// ForFile never escapes, so no other id comes to the same name.
+TEST(SafeName, AFileBesideTheGamesOwnNeverTakesTheirNames)
+{
+    const std::vector<std::pair<std::string, std::string>> cases = {
+        {"winter", "winter"},
+        {"Winter Sale? 50% \u00e9", "Winter~20Sale~3F~2050~25~20~C3~A9"},
+        {"upcoming_event", "upcoming_event"},
+        {"upcoming_events.data", "upcoming_events.data"},
+        {"upcoming_events", "~75pcoming_events"},
+        {"Upcoming_EVENTS", "~55pcoming_EVENTS"},
+        {"~75pcoming_events", "~7E75pcoming_events"}};
+    std::set<std::string> names;
+    for (const auto& [id, name] : cases) {
+        EXPECT_EQ(SafeName::ForFileBeside(id, {"upcoming_events"}), name) << id;
+        std::string lower = name;
+        std::ranges::transform(lower, lower.begin(), [](unsigned char byte) { return std::tolower(byte); });
+        names.insert(lower);
+    }
+    EXPECT_EQ(names.size(), cases.size());
+    EXPECT_FALSE(names.contains("upcoming_events"));
 }
 
 TEST(SafeName, ANodeNameIsAnyTextButTheFewThatTheCloudCannotHold)
