@@ -13,8 +13,38 @@ Decimal UserOfferHistoryItem::ToAmount(const BigNumber& amount)
     return amount < LARGEST ? Decimal(amount.ToBigInteger()) : LARGEST;
 }
 
+UserOfferHistory UserOfferHistory::Join(const UserOfferHistory& one, const UserOfferHistory& other)
+{
+    UserOfferHistory joined{.Offers = {}, .RoundStart = std::max(one.RoundStart, other.RoundStart)};
+    // The first entry of a round starts as the round does, and may come back from the cloud a little earlier.
+    const auto isInRound = [&](const UserOfferHistoryItem& entry) {
+        return entry.StartTime > joined.RoundStart - SAME_START;
+    };
+    std::ranges::copy_if(one.Offers, std::back_inserter(joined.Offers), isInRound);
+    for (const UserOfferHistoryItem& entry : other.Offers) {
+        if (!isInRound(entry))
+            continue;
+        const auto same = std::ranges::find_if(joined.Offers, [&](const UserOfferHistoryItem& known) {
+            return known.OfferId == entry.OfferId &&
+                   std::chrono::abs(known.StartTime - entry.StartTime) < SAME_START;
+        });
+        if (same == joined.Offers.end())
+            joined.Offers.push_back(entry);
+        else
+            same->Purchased = same->Purchased || entry.Purchased;
+    }
+    std::ranges::stable_sort(joined.Offers, {}, &UserOfferHistoryItem::StartTime);
+    return joined;
+}
+
 UserOfferHistoryItem* UserOfferHistory::Latest()
 {
     const auto latest = std::ranges::max_element(Offers, {}, &UserOfferHistoryItem::StartTime);
     return latest == Offers.end() ? nullptr : &*latest;
+}
+
+void UserOfferHistory::Empty(DateTime now)
+{
+    Offers.clear();
+    RoundStart = now;
 }

@@ -26,6 +26,15 @@ bool Succeeds(const std::function<void()>& reading)
     }
 }
 
+// The service may give the members in another order.
+bool IsSame(const CloudJson::Json& one, const CloudJson::Json& other)
+{
+    const auto unordered = [](const CloudJson::Json& json) {
+        return nlohmann::json::parse(CloudJson::Dump(json));
+    };
+    return unordered(one) == unordered(other);
+}
+
 } // namespace
 
 FirebaseDatabaseImplementation::FirebaseDatabaseImplementation(
@@ -74,8 +83,19 @@ void FirebaseDatabaseImplementation::FetchData(std::string_view dataPath, Reader
         const bool isCacheNewer =
             unsent == Unsent::ON_CLOUD_COPY || (unsent == Unsent::ON_NOTHING && isMissing);
         pathsRead.insert(path);
-        if (const std::optional<Json> cached = isCacheNewer ? GetCachedData(path) : std::nullopt;
+        const bool isJoined = onChanged && unsent != Unsent::NONE && !isMissing;
+        if (const std::optional<Json> cached = isCacheNewer || isJoined ? GetCachedData(path) : std::nullopt;
             cached && Succeeds([&] { read(*cached); })) {
+            // Unsent is not newer: another device may have written since. The owner starts from the device's
+            // copy, adds the cloud's to it and writes that; until it does, the device keeps its copy and
+            // mark.
+            if (isJoined && !IsSame(answer.value, *cached)) {
+                onDone();
+                if (Succeeds([&] { read(answer.value); }))
+                    return onChanged();
+                TellUnusable(path);
+                return Send(path, *cached, {});
+            }
             Send(path, *cached, {});
             return onDone();
         }
@@ -164,10 +184,8 @@ void FirebaseDatabaseImplementation::SettleLateAnswer(const std::string& path, c
     const Unanswered late = std::move(found->second);
     unanswered.erase(found);
     Log::Info("[DATABASE] " + Log::Outside(path) + " is read from the cloud at last.");
-    // The service may give the members in another order.
-    const auto unordered = [](const Json& json) { return nlohmann::json::parse(CloudJson::Dump(json)); };
     const bool isUnchanged =
-        answer.value.is_null() || (late.deviceCopy && unordered(answer.value) == unordered(*late.deviceCopy));
+        answer.value.is_null() || (late.deviceCopy && IsSame(answer.value, *late.deviceCopy));
     if (isUnchanged || !Succeeds([&] { late.read(answer.value); })) {
         // What this run began with is what the cloud holds, or as good as nothing.
         if (!isUnchanged)
