@@ -84,21 +84,21 @@ void OffersManager::FetchHistory()
         carriedHistory = {};
         FinishLoading();
     };
-    const auto onChanged = [this, request = historyRequests](std::optional<UserOfferHistory> cloudHistory) {
-        if (request == historyRequests && cloudHistory)
-            AddCloudHistory(*cloudHistory);
+    const auto onChanged = [this, request = historyRequests](std::optional<UserOfferHistory> copy) {
+        if (request == historyRequests && copy)
+            AddCopy(*copy);
     };
     historyUser = DatabaseManager::UserId();
     DatabaseManager::FetchAndFollow<UserOfferHistoryModel>(Callback(onFetched), Callback(onChanged),
                                                            Offers());
 }
 
-// What another device chose or bought while this one could not read the cloud. Neither side loses an entry,
-// so nothing bought is offered again, on either device.
-void OffersManager::AddCloudHistory(const UserOfferHistory& cloudHistory)
+// The other copy is the cloud's, read late, or the device's, which held what the cloud lacked. Neither loses
+// an entry, so nothing bought is offered again, on either device.
+void OffersManager::AddCopy(const UserOfferHistory& copy)
 {
-    // Also when the cloud has it all: the device's copy, and its mark of a write not sent, give way to it.
-    if (!AddHistory(cloudHistory))
+    // Also when nothing is new: the device's copy, and its mark of a write not sent, give way to the join.
+    if (!AddHistory(copy))
         WriteHistory();
 }
 

@@ -38,7 +38,7 @@ private:
     void OnOffersFetched(std::optional<OfferDataContainer> offers);
     void OnUserChanged();
     void FetchHistory();
-    void AddCloudHistory(const UserOfferHistory& cloudHistory);
+    void AddCopy(const UserOfferHistory& copy);
     // Joins the other copy into the history, and writes and tells it if that changes it.
     bool AddHistory(const UserOfferHistory& other);
     void WriteHistory() const;

@@ -16,9 +16,9 @@ Decimal UserOfferHistoryItem::ToAmount(const BigNumber& amount)
 UserOfferHistory UserOfferHistory::Join(const UserOfferHistory& one, const UserOfferHistory& other)
 {
     UserOfferHistory joined{.Offers = {}, .RoundStart = std::max(one.RoundStart, other.RoundStart)};
-    // The first entry of a round starts as the round does, and may come back from the cloud a little earlier.
+    // The first entry of a round starts as the round does.
     const auto isInRound = [&](const UserOfferHistoryItem& entry) {
-        return entry.StartTime > joined.RoundStart - SAME_START;
+        return entry.StartTime >= joined.RoundStart;
     };
     std::ranges::copy_if(one.Offers, std::back_inserter(joined.Offers), isInRound);
     for (const UserOfferHistoryItem& entry : other.Offers) {

@@ -83,19 +83,19 @@ void FirebaseDatabaseImplementation::FetchData(std::string_view dataPath, Reader
         const bool isCacheNewer =
             unsent == Unsent::ON_CLOUD_COPY || (unsent == Unsent::ON_NOTHING && isMissing);
         pathsRead.insert(path);
-        const bool isJoined = onChanged && unsent != Unsent::NONE && !isMissing;
-        if (const std::optional<Json> cached = isCacheNewer || isJoined ? GetCachedData(path) : std::nullopt;
+        // Unsent is not newer: another device may have written since. The reader takes the cloud's copy and
+        // then the device's, for its owner to join the two and write that; until it does, the device keeps
+        // its own.
+        if (const std::optional<Json> cached =
+                onChanged && unsent != Unsent::NONE && !isMissing ? GetCachedData(path) : std::nullopt;
+            cached && !IsSame(answer.value, *cached) && Succeeds([&] { read(answer.value); })) {
+            onDone();
+            if (Succeeds([&] { read(*cached); }))
+                onChanged();
+            return;
+        }
+        if (const std::optional<Json> cached = isCacheNewer ? GetCachedData(path) : std::nullopt;
             cached && Succeeds([&] { read(*cached); })) {
-            // Unsent is not newer: another device may have written since. The owner starts from the device's
-            // copy, adds the cloud's to it and writes that; until it does, the device keeps its copy and
-            // mark.
-            if (isJoined && !IsSame(answer.value, *cached)) {
-                onDone();
-                if (Succeeds([&] { read(answer.value); }))
-                    return onChanged();
-                TellUnusable(path);
-                return Send(path, *cached, {});
-            }
             Send(path, *cached, {});
             return onDone();
         }

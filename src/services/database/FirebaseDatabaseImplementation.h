@@ -34,8 +34,10 @@ public:
     // The answer is settled as if it had come in time, except that a copy that this device has not seen is
     // never replaced by the device's: the reader takes it and onChanged is called, so that its owner can add
     // what it holds; without onChanged, the device keeps its copy, unsent, for the next start to settle. So
-    // too in time: while the device holds a write that the cloud lacks, the reader takes the device's copy,
-    // calls back, then takes the cloud's and onChanged is called, unless the two are the same.
+    // too in time, while the device holds a write that the cloud lacks: the reader takes the cloud's copy,
+    // the callback is called, and then the reader takes the device's and onChanged is called, unless the two
+    // are the same. An owner that follows a document joins what onChanged brings to what it has, and writes
+    // that.
     void FetchData(std::string_view dataPath, Reader read, std::function<void()> onDone,
                    std::function<void()> onChanged = {});
 
