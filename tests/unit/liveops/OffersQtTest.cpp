@@ -43,19 +43,24 @@ TEST_F(OfferHistory, ACopyThatTheCloudLacksIsJoinedWithTheCloudsAtTheNextStart)
     constexpr std::int64_t HOUR = 36'000'000'000;
     struct Case {
         const char* name;
+        // Else the device never read the cloud while the player was signed in.
+        bool isMadeOnCloudsCopy;
         std::string cloudMeanwhile;
         std::string joined;
     };
     const std::string device = Entry("A", T0, false) + "," + Entry("B", T0 + HOUR, true);
     const std::string rounded = Entry("A", T0 + 64, false) + "," + Entry("B", T0 + HOUR - 64, true);
+    const std::string bothBought = Entry("A", T0, true) + "," + Entry("B", T0 + HOUR, true);
     const Case cases[] = {
-        {"the cloud took it after all, and rounded its starts", rounded, rounded},
-        {"another device bought the first", Entry("A", T0, true),
-         Entry("A", T0, true) + "," + Entry("B", T0 + HOUR, true)},
+        {"the cloud took it after all, and rounded its starts", true, rounded, rounded},
+        {"another device bought the first", true, Entry("A", T0, true), bothBought},
+        {"another device bought the first, and this one had no copy of the cloud's", false,
+         Entry("A", T0, true), bothBought},
     };
     server.answers["/offers.json"] = {R"({"offer_items": [{"uid": "A"}, {"uid": "B"}, {"uid": "C"}]})"};
-    for (const auto& [name, cloudMeanwhile, joined] : cases) {
+    for (const auto& [name, isMadeOnCloudsCopy, cloudMeanwhile, joined] : cases) {
         server.answers[HISTORY] = {"{\"offers\":[" + Entry("A", T0, false) + "]}"};
+        server.SetDown(!isMadeOnCloudsCopy);
         DatabaseManager::SetUserId("ann");
         DatabaseManager::FetchData<UserOfferHistoryModel>([](std::optional<UserOfferHistory>) {},
                                                           OfferList{});
@@ -80,6 +85,7 @@ TEST_F(OfferHistory, ACopyThatTheCloudLacksIsJoinedWithTheCloudsAtTheNextStart)
         Scene::Destroy(&offers);
         DatabaseManager::SetUserId("");
         player.Wait(100ms);
+        std::filesystem::remove(folder.path / "data_cache/users_ann_offer_history.bin");
     }
 }
 
