@@ -1,6 +1,7 @@
 #include "liveops/offers/UserOfferHistory.h"
 
 #include <algorithm>
+#include <ranges>
 
 Decimal UserOfferHistoryItem::ToAmount(const BigNumber& amount)
 {
@@ -16,14 +17,15 @@ Decimal UserOfferHistoryItem::ToAmount(const BigNumber& amount)
 UserOfferHistory UserOfferHistory::Join(const UserOfferHistory& one, const UserOfferHistory& other)
 {
     UserOfferHistory joined{.Offers = {}, .RoundStart = std::max(one.RoundStart, other.RoundStart)};
-    // The first entry of a round starts as the round does.
-    const auto isInRound = [&](const UserOfferHistoryItem& entry) {
-        return entry.StartTime >= joined.RoundStart;
+    // The first entry of a round starts as the round does. A copy of the later round keeps all it holds,
+    // since another device's clock may have begun that round ahead of this one's.
+    const auto inRound = [&](const UserOfferHistory& copy) {
+        return [&](const UserOfferHistoryItem& entry) {
+            return copy.RoundStart == joined.RoundStart || entry.StartTime >= joined.RoundStart;
+        };
     };
-    std::ranges::copy_if(one.Offers, std::back_inserter(joined.Offers), isInRound);
-    for (const UserOfferHistoryItem& entry : other.Offers) {
-        if (!isInRound(entry))
-            continue;
+    std::ranges::copy_if(one.Offers, std::back_inserter(joined.Offers), inRound(one));
+    for (const UserOfferHistoryItem& entry : other.Offers | std::views::filter(inRound(other))) {
         const auto same = std::ranges::find_if(joined.Offers, [&](const UserOfferHistoryItem& known) {
             return known.OfferId == entry.OfferId &&
                    std::chrono::abs(known.StartTime - entry.StartTime) < SAME_START;

@@ -23,8 +23,8 @@ struct UserOfferHistory {
     static constexpr TimeSpan SAME_START = std::chrono::seconds(1);
 
     // Two copies of one player's history, as one, so that neither device loses what it chose or bought: an
-    // entry of both is bought if either bought it. A round emptied on one copy stays empty: what started
-    // before the later round began is left out.
+    // entry of both is bought if either bought it. A round emptied on one copy stays empty: what a copy of an
+    // earlier round holds from before the later round began is left out.
     static UserOfferHistory Join(const UserOfferHistory& one, const UserOfferHistory& other);
 
     // The first of those that started last; null when there is none.

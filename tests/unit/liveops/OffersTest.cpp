@@ -107,6 +107,10 @@ TEST(Offers, TwoCopiesOfAHistoryJoinWithoutLosingAChoiceOrAPurchase)
          {{Entry("B", 3h)}, T0 + 3h},
          {{Entry("C", 4h)}, T0 + 4h},
          "round@14400 C@14400"},
+        {"a round begun by a clock ahead of this device's",
+         {{Entry("C", 3h, true)}, T0 + 4h},
+         {{Entry("A", 0s)}},
+         "round@14400 C+@10800"},
     };
     for (const auto& [name, one, other, joined] : cases) {
         EXPECT_EQ(Summary(UserOfferHistory::Join(one, other)), joined) << name;
