@@ -1,7 +1,6 @@
 #include "liveops/offers/UserOfferHistory.h"
 
 #include <algorithm>
-#include <ranges>
 
 Decimal UserOfferHistoryItem::ToAmount(const BigNumber& amount)
 {
@@ -25,7 +24,9 @@ UserOfferHistory UserOfferHistory::Join(const UserOfferHistory& one, const UserO
         };
     };
     std::ranges::copy_if(one.Offers, std::back_inserter(joined.Offers), inRound(one));
-    for (const UserOfferHistoryItem& entry : other.Offers | std::views::filter(inRound(other))) {
+    for (const UserOfferHistoryItem& entry : other.Offers) {
+        if (!inRound(other)(entry))
+            continue;
         const auto same = std::ranges::find_if(joined.Offers, [&](const UserOfferHistoryItem& known) {
             return known.OfferId == entry.OfferId &&
                    std::chrono::abs(known.StartTime - entry.StartTime) < SAME_START;
