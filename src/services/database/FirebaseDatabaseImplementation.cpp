@@ -78,7 +78,7 @@ void FirebaseDatabaseImplementation::FetchData(std::string_view dataPath, Reader
         // A late answer to an earlier read would only come after this one.
         unanswered.erase(path);
         const bool isMissing = answer.value.is_null();
-        // Then this device's write came after what the cloud holds.
+        // For a reader that cannot join: the device's write was made after what the cloud holds.
         const Unsent unsent = GetUnsent(path);
         const bool isCacheNewer =
             unsent == Unsent::ON_CLOUD_COPY || (unsent == Unsent::ON_NOTHING && isMissing);
