@@ -4,8 +4,6 @@
 #include "support/LoopbackServer.h"
 #include "support/SceneTest.h"
 
-using CloudJson::Json;
-
 namespace {
 
 constexpr const char* HISTORY = "/users/ann/offer_history.json";
