@@ -54,12 +54,17 @@ OfferData ReadOffer(const Json& json)
             .Spins = Read(json, "spins", ToInt)};
 }
 
+DateTime ReadDateTime(const Json& json, std::string_view key)
+{
+    return std::clamp(FromTicks(Read(json, key, ToInt64)), DateTime{}, MAX_DATE_TIME);
+}
+
 UserOfferHistoryItem ReadEntry(const Json& json)
 {
     RequireObject(json);
     return {.OfferId = Read(json, "offer_id", As<std::string>),
             .Offer = nullptr,
-            .StartTime = std::clamp(FromTicks(Read(json, "start_time", ToInt64)), DateTime{}, MAX_DATE_TIME),
+            .StartTime = ReadDateTime(json, "start_time"),
             .Purchased = Read(json, "purchased", As<bool>),
             .Cash = Read(json, "cash", ToDecimal),
             .Coins = Read(json, "coins", ToDecimal)};
@@ -84,6 +89,7 @@ UserOfferHistoryModel UserOfferHistoryModel::FromJson(const Json& json)
     UserOfferHistoryModel model;
     for (const Json* entry : Elements(Member(json, "offers")))
         model.Offers.push_back(ReadEntry(*entry));
+    model.RoundStart = ReadDateTime(json, "round_start");
     return model;
 }
 
@@ -96,12 +102,15 @@ Json UserOfferHistoryModel::ToJson() const
                            {"purchased", entry.Purchased},
                            {"cash", FromDecimal(entry.Cash)},
                            {"coins", FromDecimal(entry.Coins)}});
-    return {{"offers", std::move(entries)}};
+    Json document = {{"offers", std::move(entries)}};
+    if (RoundStart != DateTime{})
+        document["round_start"] = Ticks(RoundStart);
+    return document;
 }
 
 UserOfferHistory UserOfferHistoryModel::ToData(const OfferList& offers) const
 {
-    UserOfferHistory history{Offers};
+    UserOfferHistory history{Offers, RoundStart};
     for (UserOfferHistoryItem& entry : history.Offers) {
         const auto offer = std::ranges::find(offers, entry.OfferId, &OfferData::Id);
         entry.Offer = offer == offers.end() ? nullptr : *offer;

@@ -22,10 +22,15 @@ struct UserOfferHistoryModel {
     static constexpr std::string_view DATA_PATH = "users/{user}/offer_history";
 
     static UserOfferHistoryModel FromJson(const CloudJson::Json& json);
-    static UserOfferHistoryModel FromData(const UserOfferHistory& history) { return {history.Offers}; }
+    static UserOfferHistoryModel FromData(const UserOfferHistory& history)
+    {
+        return {history.Offers, history.RoundStart};
+    }
     CloudJson::Json ToJson() const;
     // Gives each entry the first of these offers that has its id.
     UserOfferHistory ToData(const OfferList& offers) const;
 
     std::vector<UserOfferHistoryItem> Offers;
+    // Left out of the document while the history has never been emptied, which reads the same.
+    DateTime RoundStart;
 };

@@ -12,11 +12,11 @@ std::shared_ptr<const OfferData> OffersManager::ChooseOffer(const BigNumber& cas
         return nullptr;
     // Every offer has had its turn.
     if (_history.Offers.size() >= _offer->Offers.size())
-        _history.Offers.clear();
+        _history.Empty(Now());
     auto offer = _offerChooser->ChooseOffer(*_offer, _history);
     // Offers that share an id never fill the history.
     if (!offer) {
-        _history.Offers.clear();
+        _history.Empty(Now());
         offer = _offerChooser->ChooseOffer(*_offer, _history);
     }
     if (!offer)
@@ -59,6 +59,7 @@ void OffersManager::OnUserChanged()
     if (!_offer)
         return;
     initialized = false;
+    isCarriedSignedOut = historyUser.empty();
     carriedHistory = std::exchange(_history, {});
     OnHistoryDropped.Raise();
     FetchHistory();
@@ -69,53 +70,54 @@ void OffersManager::FetchHistory()
     const auto onFetched = [this, request = ++historyRequests](std::optional<UserOfferHistory> history) {
         if (request != historyRequests)
             return;
-        if (history) {
-            _history = std::move(*history);
-        } else {
+        if (!history) {
             // What was bought before the first sign-in must not come again on the player's other devices.
             _history = std::move(carriedHistory);
             WriteHistory();
+        } else if (isCarriedSignedOut && !carriedHistory.Offers.empty()) {
+            // Nor when the player has played on another device already.
+            _history = std::move(*history);
+            AddHistory(std::exchange(carriedHistory, {}));
+        } else {
+            _history = std::move(*history);
         }
         carriedHistory = {};
         FinishLoading();
     };
-    const auto onChanged = [this, request = historyRequests](std::optional<UserOfferHistory> cloudHistory) {
-        if (request == historyRequests && cloudHistory)
-            AddCloudHistory(std::move(*cloudHistory));
+    const auto onChanged = [this, request = historyRequests](std::optional<UserOfferHistory> copy) {
+        if (request == historyRequests && copy)
+            AddCopy(*copy);
     };
+    historyUser = DatabaseManager::UserId();
     DatabaseManager::FetchAndFollow<UserOfferHistoryModel>(Callback(onFetched), Callback(onChanged),
                                                            Offers());
 }
 
-// What another device chose or bought while this one could not read the cloud. Neither side loses an entry,
-// so nothing bought is offered again, on either device.
-void OffersManager::AddCloudHistory(UserOfferHistory cloudHistory)
+// The other copy is the cloud's, read late, or the device's, which held what the cloud lacked. Neither loses
+// an entry, so nothing bought is offered again, on either device.
+void OffersManager::AddCopy(const UserOfferHistory& copy)
 {
-    // The cloud keeps numbers as doubles, which round the ticks of a start.
-    const auto isSame = [](const UserOfferHistoryItem& one, const UserOfferHistoryItem& other) {
-        return one.OfferId == other.OfferId && std::chrono::abs(one.StartTime - other.StartTime) < 1s;
-    };
-    for (const UserOfferHistoryItem& entry : _history.Offers) {
-        const auto same =
-            std::ranges::find_if(cloudHistory.Offers, [&](const auto& e) { return isSame(e, entry); });
-        if (same == cloudHistory.Offers.end())
-            cloudHistory.Offers.push_back(entry);
-        else
-            same->Purchased = same->Purchased || entry.Purchased;
-    }
-    std::ranges::stable_sort(cloudHistory.Offers, {}, &UserOfferHistoryItem::StartTime);
+    // Also when nothing is new: the device's copy, and its mark of a write not sent, give way to the join.
+    if (!AddHistory(copy))
+        WriteHistory();
+}
+
+bool OffersManager::AddHistory(const UserOfferHistory& other)
+{
+    UserOfferHistory joined = UserOfferHistory::Join(other, _history);
     const bool isUnchanged =
-        std::ranges::equal(cloudHistory.Offers, _history.Offers, [&](const auto& one, const auto& other) {
-            return isSame(one, other) && one.Purchased == other.Purchased;
+        joined.RoundStart == _history.RoundStart &&
+        std::ranges::equal(joined.Offers, _history.Offers, [](const auto& one, const auto& another) {
+            return one.OfferId == another.OfferId && one.Purchased == another.Purchased &&
+                   std::chrono::abs(one.StartTime - another.StartTime) < UserOfferHistory::SAME_START;
         });
-    if (!isUnchanged)
-        _history = std::move(cloudHistory);
-    // Also when the cloud has it all: the device's copy, and its mark of a write not sent, give way to it.
-    WriteHistory();
     if (isUnchanged)
-        return;
+        return false;
+    _history = std::move(joined);
+    WriteHistory();
     // The offer on show may be another now.
     OnHistoryDropped.Raise();
+    return true;
 }
 
 void OffersManager::WriteHistory() const

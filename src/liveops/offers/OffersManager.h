@@ -38,14 +38,20 @@ private:
     void OnOffersFetched(std::optional<OfferDataContainer> offers);
     void OnUserChanged();
     void FetchHistory();
-    void AddCloudHistory(UserOfferHistory cloudHistory);
+    void AddCopy(const UserOfferHistory& copy);
+    // Joins the other copy into the history, and writes and tells it if that changes it.
+    bool AddHistory(const UserOfferHistory& other);
     void WriteHistory() const;
     void FinishLoading();
 
     std::optional<OfferDataContainer> _offer;
     UserOfferHistory _history;
-    // What a player who has just signed in saw before, for a cloud that has no history of them yet.
+    // What a player who has just signed in saw before, for a cloud that has no history of them yet, or to
+    // join with the cloud's when it was the device's before any sign-in.
     UserOfferHistory carriedHistory;
+    bool isCarriedSignedOut = false;
+    // Whose history it is; empty while nobody is signed in.
+    std::string historyUser;
     std::unique_ptr<IOfferChooser> _offerChooser;
     // Only the answer to the latest request is the current player's.
     int historyRequests = 0;

@@ -41,7 +41,9 @@ public:
     }
 
     // As FetchData. Should a read that got no answer, once answered, find another copy than the device's,
-    // onChanged takes it as FetchData's callback would, and the device's copy is not sent over it.
+    // onChanged takes it as FetchData's callback would, and the device's copy is not sent over it. When the
+    // device holds a write that the cloud lacks, the callback takes the cloud's copy and onChanged the
+    // device's. Either way the owner joins the two and writes that.
     template <IDataModel Model, class OnFetched, class OnChanged, class... Custom>
     static void FetchAndFollow(OnFetched callback, OnChanged onChanged, Custom... custom)
     {

@@ -26,6 +26,15 @@ bool Succeeds(const std::function<void()>& reading)
     }
 }
 
+// The service may give the members in another order.
+bool IsSame(const CloudJson::Json& one, const CloudJson::Json& other)
+{
+    const auto unordered = [](const CloudJson::Json& json) {
+        return nlohmann::json::parse(CloudJson::Dump(json));
+    };
+    return unordered(one) == unordered(other);
+}
+
 } // namespace
 
 FirebaseDatabaseImplementation::FirebaseDatabaseImplementation(
@@ -69,11 +78,22 @@ void FirebaseDatabaseImplementation::FetchData(std::string_view dataPath, Reader
         // A late answer to an earlier read would only come after this one.
         unanswered.erase(path);
         const bool isMissing = answer.value.is_null();
-        // Then this device's write came after what the cloud holds.
+        // For a reader that cannot join: the device's write was made after what the cloud holds.
         const Unsent unsent = GetUnsent(path);
         const bool isCacheNewer =
             unsent == Unsent::ON_CLOUD_COPY || (unsent == Unsent::ON_NOTHING && isMissing);
         pathsRead.insert(path);
+        // Unsent is not newer: another device may have written since. The reader takes the cloud's copy and
+        // then the device's, for its owner to join the two and write that; until it does, the device keeps
+        // its own.
+        if (const std::optional<Json> cached =
+                onChanged && unsent != Unsent::NONE && !isMissing ? GetCachedData(path) : std::nullopt;
+            cached && !IsSame(answer.value, *cached) && Succeeds([&] { read(answer.value); })) {
+            onDone();
+            if (Succeeds([&] { read(*cached); }))
+                onChanged();
+            return;
+        }
         if (const std::optional<Json> cached = isCacheNewer ? GetCachedData(path) : std::nullopt;
             cached && Succeeds([&] { read(*cached); })) {
             Send(path, *cached, {});
@@ -164,10 +184,8 @@ void FirebaseDatabaseImplementation::SettleLateAnswer(const std::string& path, c
     const Unanswered late = std::move(found->second);
     unanswered.erase(found);
     Log::Info("[DATABASE] " + Log::Outside(path) + " is read from the cloud at last.");
-    // The service may give the members in another order.
-    const auto unordered = [](const Json& json) { return nlohmann::json::parse(CloudJson::Dump(json)); };
     const bool isUnchanged =
-        answer.value.is_null() || (late.deviceCopy && unordered(answer.value) == unordered(*late.deviceCopy));
+        answer.value.is_null() || (late.deviceCopy && IsSame(answer.value, *late.deviceCopy));
     if (isUnchanged || !Succeeds([&] { late.read(answer.value); })) {
         // What this run began with is what the cloud holds, or as good as nothing.
         if (!isUnchanged)

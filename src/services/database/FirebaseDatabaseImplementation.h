@@ -33,14 +33,19 @@ public:
     // whose read got no answer is read again in the background, with growing pauses, until one is answered.
     // The answer is settled as if it had come in time, except that a copy that this device has not seen is
     // never replaced by the device's: the reader takes it and onChanged is called, so that its owner can add
-    // what it holds; without onChanged, the device keeps its copy, unsent, for the next start to settle.
+    // what it holds; without onChanged, the device keeps its copy, unsent, for the next start to settle. So
+    // too in time, while the device holds a write that the cloud lacks: the reader takes the cloud's copy,
+    // the callback is called, and then the reader takes the device's and onChanged is called, unless the two
+    // are the same. An owner that follows a document joins what onChanged brings to what it has, and writes
+    // that.
     void FetchData(std::string_view dataPath, Reader read, std::function<void()> onDone,
                    std::function<void()> onChanged = {});
 
     // A player's document goes to the cloud only once it has been read there, or found missing, since the
     // player signed in: otherwise this could destroy what another device wrote. A write that does not reach
-    // the cloud is kept on the device, and replaces the cloud's at the next read if it was made on a copy of
-    // it: so a purchase made offline is not undone. A write that failed goes again, whole, in the background.
+    // the cloud is kept on the device, and joined with the cloud's at the next read by the reader's owner; a
+    // reader without onChanged has its copy replace the cloud's if it was made on a copy of it. So a purchase
+    // made offline is not undone. A write that failed goes again, whole, in the background.
     void SetData(std::string_view dataPath, const Json& document, std::function<void()> onDone);
 
 private:

@@ -1,6 +1,7 @@
 #include "liveops/offers/OfferChooser.h"
 #include "liveops/offers/OfferModels.h"
 
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 
 namespace {
@@ -16,6 +17,28 @@ UserOfferHistory ReadHistory(std::string_view text, const OfferDataContainer& co
 }
 
 constexpr std::string_view THREE_OFFERS = R"({"offer_items": [{"uid": "A"}, {"uid": "B"}, {"uid": "C"}]})";
+
+constexpr DateTime T0 = FromTicks(640'290'528'000'000'000);
+
+UserOfferHistoryItem Entry(const char* id, TimeSpan after, bool isBought = false)
+{
+    return {.OfferId = id, .Offer = nullptr, .StartTime = T0 + after, .Purchased = isBought};
+}
+
+// Each entry as its offer, a "+" when bought, and its start in whole seconds after T0; the round's start
+// first.
+std::string Summary(const UserOfferHistory& history)
+{
+    const auto seconds = [](DateTime time) {
+        return std::chrono::floor<std::chrono::seconds>(time - T0).count();
+    };
+    std::string text =
+        history.RoundStart == DateTime{} ? "" : fmt::format("round@{}", seconds(history.RoundStart));
+    for (const UserOfferHistoryItem& entry : history.Offers)
+        text += fmt::format("{}{}{}@{}", text.empty() ? "" : " ", entry.OfferId, entry.Purchased ? "+" : "",
+                            seconds(entry.StartTime));
+    return text;
+}
 
 TEST(Offers, MissingMembersReadAsZeroAndWrongOnesAreRefused)
 {
@@ -37,6 +60,62 @@ TEST(Offers, TheHistoryKeepsEveryDigitAndTheEntriesOfWithdrawnOffers)
     const UserOfferHistory history = ReadHistory(text, ReadOffers(THREE_OFFERS));
     EXPECT_EQ(history.Offers.at(0).Offer, nullptr);
     EXPECT_EQ(CloudJson::Dump(UserOfferHistoryModel::FromData(history).ToJson()), text);
+}
+
+TEST(Offers, ARoundsStartIsKeptInTheHistory)
+{
+    const std::string text =
+        R"({"offers":[{"offer_id":"B","start_time":640290564000000000,"purchased":false,)"
+        R"("cash":0,"coins":0}],"round_start":640290564000000000})";
+    const UserOfferHistory history = ReadHistory(text, ReadOffers(THREE_OFFERS));
+    EXPECT_EQ(Summary(history), "round@3600 B@3600");
+    EXPECT_EQ(CloudJson::Dump(UserOfferHistoryModel::FromData(history).ToJson()), text);
+}
+
+// The cloud's copy and the device's, joined either way round.
+TEST(Offers, TwoCopiesOfAHistoryJoinWithoutLosingAChoiceOrAPurchase)
+{
+    struct Case {
+        const char* name;
+        UserOfferHistory one;
+        UserOfferHistory other;
+        const char* joined;
+    };
+    const Case cases[] = {
+        {"bought on one copy", {{Entry("A", 0s, true)}}, {{Entry("A", 0s)}}, "A+@0"},
+        {"a start that the cloud has rounded",
+         {{Entry("A", TimeSpan(64))}},
+         {{Entry("A", 0s, true)}},
+         "A+@0"},
+        {"the same offer chosen again a second later",
+         {{Entry("A", 0s)}},
+         {{Entry("A", 1s, true)}},
+         "A@0 A+@1"},
+        {"each device chose another",
+         {{Entry("A", 0s), Entry("B", 1h)}},
+         {{Entry("A", 0s), Entry("C", 2h, true)}},
+         "A@0 B@3600 C+@7200"},
+        {"a new round begun on one copy",
+         {{Entry("A", 0s), Entry("B", 1h), Entry("C", 2h, true)}},
+         {{Entry("B", 3h, true)}, T0 + 3h},
+         "round@10800 B+@10800"},
+        {"a new round on both copies",
+         {{Entry("B", 3h)}, T0 + 3h},
+         {{Entry("B", 3h), Entry("C", 4h, true)}, T0 + 3h},
+         "round@10800 B@10800 C+@14400"},
+        {"a round begun on each copy",
+         {{Entry("B", 3h)}, T0 + 3h},
+         {{Entry("C", 4h)}, T0 + 4h},
+         "round@14400 C@14400"},
+        {"a round begun by a clock ahead of this device's",
+         {{Entry("C", 3h, true)}, T0 + 4h},
+         {{Entry("A", 0s)}},
+         "round@14400 C+@10800"},
+    };
+    for (const auto& [name, one, other, joined] : cases) {
+        EXPECT_EQ(Summary(UserOfferHistory::Join(one, other)), joined) << name;
+        EXPECT_EQ(Summary(UserOfferHistory::Join(other, one)), joined) << name;
+    }
 }
 
 TEST(Offers, AnAmountThatTheCloudSendsAsADoubleKeepsItsDigits)
