@@ -51,6 +51,7 @@ struct Transfer {
     // The answer's file, while it is being written.
     std::shared_ptr<QFile> file;
     std::int64_t written = 0;
+    bool isUnwritten = false;
 };
 
 // Qt's own error text is not used, since it quotes the URL with its token.
@@ -166,7 +167,8 @@ std::function<void()> Http::Send(HttpRequest request, std::function<void(HttpRes
             const QByteArray piece = reply->read(FILE_READ_BUFFER);
             transfer->written += piece.size();
             transfer->tooLong = transfer->written > maxBytes;
-            if (transfer->tooLong || transfer->file->write(piece) != piece.size()) {
+            transfer->isUnwritten = !transfer->tooLong && transfer->file->write(piece) != piece.size();
+            if (transfer->tooLong || transfer->isUnwritten) {
                 reply->abort();
                 return;
             }
@@ -188,11 +190,13 @@ std::function<void()> Http::Send(HttpRequest request, std::function<void(HttpRes
         timer->stop();
         if (!transfer->tooLong && !transfer->timedOut && !transfer->givenUp)
             drain();
+        // A write that the disk refuses may show only once the file is closed.
+        const bool isUnwritten = transfer->file && (!transfer->file->flush() || transfer->isUnwritten);
         if (transfer->file)
             transfer->file->close();
         HttpResponse response = Outcome(*reply, *secrets, maxBytes, *transfer);
         if (transfer->file) {
-            if (!transfer->tooLong && transfer->file->error() != QFile::NoError)
+            if (isUnwritten)
                 response = Failure(reply->request().url(), *secrets, "the answer's file cannot be written");
             transfer->file->close();
             if (!response.Succeeded())

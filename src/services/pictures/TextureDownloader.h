@@ -20,8 +20,8 @@ public:
 
     TextureDownloader(StartPatience& patience, const std::filesystem::path& dataFolder);
 
-    // Calls back once: at once for a picture that is on the device, or that was refused before, else in a later
-    // frame.
+    // Calls back once: at once for a picture that is on the device, or that was refused before, else in a
+    // later frame.
     void GetRemoteTexture(const std::string& url, Callback callback) const;
 
     struct Request {

@@ -65,8 +65,8 @@ std::string Zeros(std::uint64_t bytes)
     return Deflate(bytes, [](std::string& piece) { std::fill(piece.begin(), piece.end(), '\0'); });
 }
 
-std::string Png(std::uint32_t width, std::uint32_t height, int bits, int colourType, const std::string& before,
-                const std::string& pixels)
+std::string Png(std::uint32_t width, std::uint32_t height, int bits, int colourType,
+                const std::string& before, const std::string& pixels)
 {
     const std::string header = BigEndian(width) + BigEndian(height) +
                                std::string{static_cast<char>(bits), static_cast<char>(colourType), 0, 0, 0};
@@ -104,9 +104,8 @@ const std::map<std::string, std::function<std::string()>> KINDS = {
     // 50 chunks of compressed text, each 4 MiB of one letter.
     {"text",
      [] {
-         const std::string text = Deflate(4 << 20, [](std::string& piece) {
-             std::fill(piece.begin(), piece.end(), 'a');
-         });
+         const std::string text =
+             Deflate(4 << 20, [](std::string& piece) { std::fill(piece.begin(), piece.end(), 'a'); });
          std::string chunks;
          for (int chunk = 0; chunk < 50; ++chunk)
              chunks += Chunk("zTXt", std::string("Comment\0\0", 9) + text);
@@ -144,7 +143,8 @@ try {
     if (kind == KINDS.end())
         throw std::invalid_argument("Usage: hostile-pictures huge|text|private|scans|pixel-data|noise FILE");
     const std::string picture = kind->second();
-    std::ofstream(argv[2], std::ios::binary).write(picture.data(), static_cast<std::streamsize>(picture.size()));
+    std::ofstream(argv[2], std::ios::binary)
+        .write(picture.data(), static_cast<std::streamsize>(picture.size()));
 } catch (const std::exception& fault) {
     std::cerr << fault.what() << '\n';
     return 1;

@@ -70,6 +70,9 @@ TEST_F(HttpTest, AnAnswerForAFileGoesIntoItWithinItsCap)
     EXPECT_TRUE(kept.Succeeded()) << kept.error;
     EXPECT_EQ(kept.body, "");
     EXPECT_EQ(Files::Read(file), std::string(300'000, 'p'));
+    // Where the device cannot keep it, the request fails.
+    const HttpResponse unkept = Send({.url = host.Url() + "/picture", .bodyFile = file / "inside"});
+    EXPECT_THAT(unkept.error, testing::EndsWith("failed: the answer's file cannot be written."));
 
     const HttpResponse tooLong = send("/long");
     EXPECT_TRUE(tooLong.isTooLong);
