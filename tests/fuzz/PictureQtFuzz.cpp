@@ -7,6 +7,8 @@
 #include <QBuffer>
 #include <QGuiApplication>
 
+#include <sstream>
+
 using FuzzTarget::Expect;
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
@@ -21,7 +23,19 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString&) {});
     (void)quiet;
 
-    const QImage image = TextureDownloader::Decode(std::string(FuzzTarget::Text(data, size)));
+    const std::string bytes(FuzzTarget::Text(data, size));
+    // What the device holds is only walked over, and must be judged as it was when it was read whole.
+    std::istringstream whole(bytes);
+    std::istringstream walked(bytes);
+    const PictureFile read = PictureFile::Read(whole);
+    Expect(PictureFile::Read(walked, false).refusal == read.refusal, "a walk judges a file as a read does");
+    if (read.refusal.empty() && read.kind == PictureFile::Kind::PNG) {
+        std::istringstream again(read.bytes);
+        const PictureFile kept = PictureFile::Read(again);
+        Expect(kept.isClean && kept.bytes == read.bytes, "what is kept of a PNG reads again the same");
+    }
+
+    const QImage image = TextureDownloader::Decode(bytes);
     if (image.isNull())
         return 0;
     Expect(std::max(image.width(), image.height()) <= TextureDownloader::LONGEST_SIDE,

@@ -2,6 +2,8 @@
 
 #include "engine/log/Log.h"
 
+#include <QDir>
+#include <QFile>
 #include <QMetaEnum>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
@@ -35,10 +37,30 @@ HttpResponse Failure(const QUrl& url, const SecretParameters& secrets, std::stri
     return {.error = fmt::format("Request to {} failed: {}.", ShownAddress(url, secrets), reason)};
 }
 
+// A file's answer is read from it a piece at a time, so that the reply holds little.
+constexpr qint64 FILE_READ_BUFFER = 256 << 10;
+// Enough of an error page to say why.
+constexpr qint64 REFUSAL_BYTES = 4096;
+
+struct Transfer {
+    BackgroundWork::Ticket ticket;
+    bool timedOut = false;
+    bool isAnswerBegun = false;
+    bool givenUp = false;
+    bool tooLong = false;
+    // The answer's file, while it is being written.
+    std::shared_ptr<QFile> file;
+    std::int64_t written = 0;
+    bool isUnwritten = false;
+};
+
 // Qt's own error text is not used, since it quotes the URL with its token.
 HttpResponse Outcome(QNetworkReply& reply, const SecretParameters& secrets, std::int64_t maxBytes,
-                     bool timedOut, bool givenUp, bool tooLong)
+                     const Transfer& transfer)
 {
+    const bool timedOut = transfer.timedOut;
+    const bool givenUp = transfer.givenUp;
+    const bool tooLong = transfer.tooLong;
     const QUrl url = reply.request().url();
     const int status = reply.attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
     HttpResponse response;
@@ -49,10 +71,17 @@ HttpResponse Outcome(QNetworkReply& reply, const SecretParameters& secrets, std:
         response = Failure(url, secrets, "given up");
         response.givenUp = true;
     } else if (tooLong || reply.bytesAvailable() > maxBytes) {
-        response = Failure(url, secrets, "the answer is too long");
+        response =
+            Failure(url, secrets,
+                    maxBytes % (1 << 20) == 0 ? fmt::format("the answer is longer than {} MB", maxBytes >> 20)
+                                              : fmt::format("the answer is longer than {} bytes", maxBytes));
+        response.isTooLong = true;
     } else if (status >= 300) {
         response = Failure(url, secrets, fmt::format("HTTP status {}", status));
-        response.refusal = reply.readAll().toStdString();
+        if (transfer.file && transfer.file->open(QIODevice::ReadOnly))
+            response.refusal = transfer.file->read(REFUSAL_BYTES).toStdString();
+        else
+            response.refusal = reply.readAll().toStdString();
     } else if (reply.error() != QNetworkReply::NoError) {
         response = Failure(url, secrets,
                            QMetaEnum::fromType<QNetworkReply::NetworkError>().valueToKey(reply.error()));
@@ -96,15 +125,23 @@ std::function<void()> Http::Send(HttpRequest request, std::function<void(HttpRes
     else
         reply = network->put(message, QByteArray::fromStdString(*request.body));
 
-    struct Transfer {
-        BackgroundWork::Ticket ticket;
-        bool timedOut = false;
-        bool isAnswerBegun = false;
-        bool givenUp = false;
-        bool tooLong = false;
-    };
     const auto transfer = std::make_shared<Transfer>(Transfer{background.Begin()});
     const std::int64_t maxBytes = request.maxBytes;
+    // The network thread stops reading once this is full, so an endless answer costs no more than its cap
+    // even while the main thread is busy.
+    reply->setReadBufferSize(request.bodyFile ? std::min<qint64>(FILE_READ_BUFFER, maxBytes + 1)
+                                              : maxBytes + 1);
+    if (request.bodyFile) {
+        const QString path = QString::fromStdString(request.bodyFile->string());
+        QDir().mkpath(QString::fromStdString(request.bodyFile->parent_path().string()));
+        transfer->file = std::make_shared<QFile>(path);
+        if (!transfer->file->open(QIODevice::WriteOnly | QIODevice::Truncate)) {
+            reply->abort();
+            reply->deleteLater();
+            report(Failure(url, request.secretParameters, "the answer's file cannot be written"));
+            return [] {};
+        }
+    }
     auto secrets = std::make_shared<const SecretParameters>(std::move(request.secretParameters));
 
     auto* timer = new QTimer(reply);
@@ -114,19 +151,57 @@ std::function<void()> Http::Send(HttpRequest request, std::function<void(HttpRes
     });
     timer->start(request.timeLimit);
 
-    QObject::connect(reply, &QNetworkReply::metaDataChanged, reply, [=] { transfer->isAnswerBegun = true; });
+    QObject::connect(reply, &QNetworkReply::metaDataChanged, reply, [=] {
+        transfer->isAnswerBegun = true;
+        // A length that is told need not be waited for.
+        const QVariant length = reply->header(QNetworkRequest::ContentLengthHeader);
+        const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+        if (status < 300 && length.isValid() && length.toLongLong() > maxBytes) {
+            transfer->tooLong = true;
+            reply->abort();
+        }
+    });
+    // Moves what has come into the file, as long as the answer stays within its cap.
+    const auto drain = [=] {
+        while (transfer->file && !transfer->tooLong && reply->bytesAvailable() > 0) {
+            const QByteArray piece = reply->read(FILE_READ_BUFFER);
+            transfer->written += piece.size();
+            transfer->tooLong = transfer->written > maxBytes;
+            transfer->isUnwritten = !transfer->tooLong && transfer->file->write(piece) != piece.size();
+            if (transfer->tooLong || transfer->isUnwritten) {
+                reply->abort();
+                return;
+            }
+        }
+    };
     QObject::connect(reply, &QNetworkReply::readyRead, reply,
                      [=, onProgress = std::move(request.onProgress)] {
-                         transfer->tooLong = reply->bytesAvailable() > maxBytes;
+                         drain();
+                         if (!transfer->file)
+                             transfer->tooLong = reply->bytesAvailable() > maxBytes;
                          if (transfer->tooLong)
                              reply->abort();
                          else if (onProgress)
-                             Log::Attempt([&] { onProgress(reply->bytesAvailable()); });
+                             Log::Attempt([&] {
+                                 onProgress(transfer->file ? transfer->written : reply->bytesAvailable());
+                             });
                      });
     const auto finish = [=] {
         timer->stop();
-        HttpResponse response =
-            Outcome(*reply, *secrets, maxBytes, transfer->timedOut, transfer->givenUp, transfer->tooLong);
+        if (!transfer->tooLong && !transfer->timedOut && !transfer->givenUp)
+            drain();
+        // A write that the disk refuses may show only once the file is closed.
+        const bool isUnwritten = transfer->file && (!transfer->file->flush() || transfer->isUnwritten);
+        if (transfer->file)
+            transfer->file->close();
+        HttpResponse response = Outcome(*reply, *secrets, maxBytes, *transfer);
+        if (transfer->file) {
+            if (isUnwritten)
+                response = Failure(reply->request().url(), *secrets, "the answer's file cannot be written");
+            transfer->file->close();
+            if (!response.Succeeded())
+                transfer->file->remove();
+        }
         response.isAnswerBegun = transfer->isAnswerBegun;
         report(std::move(response));
         transfer->ticket.reset();

@@ -5,6 +5,7 @@
 
 #include <chrono>
 #include <cstdint>
+#include <filesystem>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -20,8 +21,11 @@ struct HttpRequest {
     std::optional<std::string> body;
     bool isPatch = false;
     std::chrono::milliseconds timeLimit = std::chrono::seconds(10);
-    // A longer answer fails the request.
+    // A longer answer fails the request. The reply buffers no more than this, however late it is read.
     std::int64_t maxBytes = 16 << 20;
+    // Where set, the answer goes into this file as it comes, and not into the body. The file is removed after
+    // a failure; after a success it is the caller's.
+    std::optional<std::filesystem::path> bodyFile;
     // The log sees the query only when this is set, and then all of it but the values of these parameters.
     std::optional<std::vector<std::string>> secretParameters;
     // Told the bytes received so far. Runs between frames.
@@ -40,6 +44,8 @@ struct HttpResponse {
     // What came with an error status, which may say why. Not fit for the log as it stands.
     std::string refusal;
     bool timedOut = false;
+    // Longer than the request's maxBytes.
+    bool isTooLong = false;
     // Whether the host began to answer, as a slow one does and a hung one does not.
     bool isAnswerBegun = false;
     bool givenUp = false;

@@ -1,3 +1,4 @@
+#include "engine/files/Files.h"
 #include "support/HostedSceneTest.h"
 
 using testing::HasSubstr;
@@ -52,6 +53,35 @@ TEST_F(HttpTest, FailsOnceWithNoBodyAndNoSecretInTheError)
     expectFailure("qrc:/icons/logo.svg");
     host.SetDown(true);
     expectFailure(host.Url() + "/down");
+}
+
+// A picture streams to the device, and never longer than its cap; a failure leaves no file behind.
+TEST_F(HttpTest, AnAnswerForAFileGoesIntoItWithinItsCap)
+{
+    host.answers = {{"/picture", {std::string(300'000, 'p')}},
+                    {"/long", {std::string(300'001, 'x')}},
+                    {"/broken", {"sorry", 500}}};
+    const std::filesystem::path file = folder.path / "pictures/picture.download";
+    const auto send = [&](const std::string& path) {
+        return Send({.url = host.Url() + path, .maxBytes = 300'000, .bodyFile = file});
+    };
+
+    const HttpResponse kept = send("/picture");
+    EXPECT_TRUE(kept.Succeeded()) << kept.error;
+    EXPECT_EQ(kept.body, "");
+    EXPECT_EQ(Files::Read(file), std::string(300'000, 'p'));
+    // Where the device cannot keep it, the request fails.
+    const HttpResponse unkept = Send({.url = host.Url() + "/picture", .bodyFile = file / "inside"});
+    EXPECT_THAT(unkept.error, testing::EndsWith("failed: the answer's file cannot be written."));
+
+    const HttpResponse tooLong = send("/long");
+    EXPECT_TRUE(tooLong.isTooLong);
+    EXPECT_THAT(tooLong.error, testing::EndsWith("failed: the answer is longer than 300000 bytes."));
+    EXPECT_FALSE(exists(file));
+
+    const HttpResponse refused = send("/broken");
+    EXPECT_EQ(refused.refusal, "sorry");
+    EXPECT_FALSE(exists(file));
 }
 
 } // namespace

@@ -10,6 +10,7 @@
 #include "support/SceneTest.h"
 
 #include <QBuffer>
+#include <QImageWriter>
 #include <QThread>
 
 using CloudJson::Json;
@@ -28,14 +29,63 @@ std::string SmallPng()
     return png.data().toStdString();
 }
 
+std::string BigEndian(std::uint32_t value)
+{
+    std::string bytes;
+    for (int shift = 24; shift >= 0; shift -= 8)
+        bytes += static_cast<char>(value >> shift & 0xFF);
+    return bytes;
+}
+
+// With a CRC of zeros, which only a decoder checks.
+std::string PngChunk(std::string_view type, const std::string& data)
+{
+    return BigEndian(static_cast<std::uint32_t>(data.size())) + std::string(type) + data +
+           std::string(4, '\0');
+}
+
 std::string PngHeader(std::uint32_t width, std::uint32_t height, int bits, int colourType = 6)
 {
-    std::string header("\x89PNG\r\n\x1A\n\0\0\0\x0DIHDR", 16);
-    for (const std::uint32_t side : {width, height})
-        for (int shift = 24; shift >= 0; shift -= 8)
-            header += static_cast<char>(side >> shift & 0xFF);
-    header += {static_cast<char>(bits), static_cast<char>(colourType), 0, 0, 0};
-    return header + std::string(4, '\0');
+    return "\x89PNG\r\n\x1A\n" +
+           PngChunk("IHDR", BigEndian(width) + BigEndian(height) +
+                                std::string{static_cast<char>(bits), static_cast<char>(colourType), 0, 0, 0});
+}
+
+// A whole file, which need not decode: what it holds decides.
+std::string PngFile(std::uint32_t width, std::uint32_t height, int bits, int colourType = 6,
+                    const std::string& pixels = "the pixels")
+{
+    return PngHeader(width, height, bits, colourType) + PngChunk("IDAT", pixels) + PngChunk("IEND", "");
+}
+
+// A real picture with more in it than its pixels, as a hostile host would send: the chunks go before its
+// pixels.
+std::string WithChunks(const std::string& png, const std::string& chunks)
+{
+    const std::size_t pixels = png.find("IDAT") - 4;
+    return png.substr(0, pixels) + chunks + png.substr(pixels);
+}
+
+std::string ProgressiveJpeg(int side)
+{
+    QImage image(side, side, QImage::Format_RGB32);
+    image.fill(Qt::darkGreen);
+    QBuffer jpeg;
+    QImageWriter writer(&jpeg, "jpeg");
+    writer.setProgressiveScanWrite(true);
+    writer.write(image);
+    return jpeg.data().toStdString();
+}
+
+// Its last scan again and again, each one more pass over every pixel.
+std::string WithLastScanRepeated(const std::string& jpeg, int times)
+{
+    const std::size_t scan = jpeg.rfind("\xFF\xDA");
+    const std::size_t end = jpeg.size() - 2;
+    std::string repeated = jpeg.substr(0, end);
+    for (int time = 0; time < times; ++time)
+        repeated += jpeg.substr(scan, end - scan);
+    return repeated + "\xFF\xD9";
 }
 
 // A JSON-tree service on this machine. It ignores queries, so the client has to order and limit.
@@ -848,26 +898,87 @@ TEST_F(TypedCloud, OfPicturesAskedForTogetherThoseOnTheDeviceComeAtOnceAndOnlyTh
     EXPECT_EQ(server.requests.size(), 2U);
 }
 
-TEST_F(TypedCloud, APictureOnTheDeviceIsKnownByItsHeaderAndOneThatIsTooLargeIsFetchedAgain)
+TEST_F(TypedCloud, APictureOnTheDeviceIsKnownWithoutDecodingAndOneThatIsTooLargeOrHoldsMoreIsFetchedAgain)
 {
     failure = {SmallPng()};
-    // It was decoded when it was kept, so its header is enough.
+    // It was decoded when it was kept, so what its chunks say is enough.
     const std::filesystem::path kept = folder.path / "kept.png";
     const std::filesystem::path tooLarge = folder.path / "too-large.png";
-    Files::Replace(kept, PngHeader(2, 2, 8) + "the pixels");
-    Files::Replace(tooLarge, PngHeader(4000, 4000, 16) + "the pixels");
+    // As an older version kept it: whatever shows it would inflate its text.
+    const std::filesystem::path withText = folder.path / "with-text.png";
+    Files::Replace(kept, PngFile(2, 2, 8));
+    Files::Replace(tooLarge, PngFile(4000, 4000, 16));
+    Files::Replace(withText, WithChunks(SmallPng(), PngChunk("zTXt", "Comment\0\0compressed")));
 
-    AskPictures({kept, tooLarge});
+    AskPictures({kept, tooLarge, withText});
     EXPECT_THAT(answers[kept], testing::ElementsAre(Files::Url(kept)));
     player.Wait(100ms);
-    EXPECT_THAT(answers[tooLarge], testing::ElementsAre(Files::Url(tooLarge)));
-    EXPECT_EQ(Files::Read(tooLarge), SmallPng());
-    EXPECT_EQ(server.requests.size(), 1U);
+    for (const std::filesystem::path& file : {tooLarge, withText}) {
+        EXPECT_THAT(answers[file], testing::ElementsAre(Files::Url(file))) << file;
+        EXPECT_EQ(Files::Read(file), SmallPng()) << file;
+    }
+    EXPECT_EQ(server.requests.size(), 2U);
+}
+
+// What is kept is what a decoder needs, whatever else the file held; so whatever shows it decodes nothing
+// more.
+TEST_F(TypedCloud, APictureIsKeptWithItsPixelsAndColoursAlone)
+{
+    const std::string compressedText =
+        "Comment\0\0" + qCompress(QByteArray(4 << 20, 'a')).mid(4).toStdString();
+    failure = {WithChunks(SmallPng(), PngChunk("zTXt", compressedText) +
+                                          PngChunk("prVt", std::string(1 << 20, 'x')) +
+                                          PngChunk("iCCP", "profile\0\0" + compressedText))};
+    AskPictures({folder.path / "png.png"});
+    player.Wait(100ms);
+    EXPECT_EQ(Files::Read(folder.path / "png.png"), SmallPng());
+
+    std::string jpeg = ProgressiveJpeg(16);
+    // A comment and an application's segment, after the start of the file.
+    jpeg.insert(2, std::string("\xFF\xFE\x00\x07"
+                               "comme",
+                               9) +
+                       std::string("\xFF\xE1\x00\x05"
+                                   "abc",
+                                   7));
+    failure = {jpeg};
+    AskPictures({folder.path / "jpeg.png"});
+    player.Wait(100ms);
+    const std::optional<std::string> kept = Files::Read(folder.path / "jpeg.png");
+    ASSERT_TRUE(kept);
+    EXPECT_TRUE(kept->starts_with("\x89PNG"));
+    for (const char* left : {"comme", "abc"})
+        EXPECT_EQ(kept->find(left), std::string::npos) << left;
+    EXPECT_THAT(answers[folder.path / "jpeg.png"],
+                testing::ElementsAre(Files::Url(folder.path / "jpeg.png")));
+}
+
+// A picture that its host keeps sending is not fetched again; one that failed for a while is.
+TEST_F(TypedCloud, APictureIsToldOnceForEachCause)
+{
+    const Log::Recorder log;
+    const auto reports = std::make_shared<OnceLog>();
+    const std::string url = server.Url() + "/Events/flaky.png";
+    for (const LoopbackServer::Answer& answer :
+         {LoopbackServer::Answer{"", 500}, LoopbackServer::Answer{"<html>Sign in</html>"},
+          LoopbackServer::Answer{"", 500}, LoopbackServer::Answer{"<html>Sign in</html>"}}) {
+        failure = answer;
+        std::vector<TextureDownloader::Request> requests;
+        requests.push_back({url, folder.path / "flaky.png", [](const Picture&) {}});
+        TextureDownloader::GetRemoteTextures(patience, std::move(requests), reports);
+        player.Wait(100ms);
+    }
+    EXPECT_EQ(server.requests.size(), 4U);
+    std::vector<std::string> told;
+    for (const Log::Line& line : log.Lines())
+        told.push_back(line.text);
+    EXPECT_THAT(told, testing::ElementsAre(testing::EndsWith("failed: HTTP status 500."),
+                                           testing::EndsWith(": It is not a picture.")));
 }
 
 TEST_F(TypedCloud, APictureThatCannotBeHadIsFetchedOnceForAllItsPlacesAndToldOnce)
 {
-    failure = {PngHeader(4000, 4000, 16) + std::string(1000, '\0')};
+    failure = {PngFile(4000, 4000, 16)};
     const Log::Recorder log;
     const auto reports = std::make_shared<OnceLog>();
     const std::string url = server.Url() + "/Events/huge.png";
@@ -880,20 +991,31 @@ TEST_F(TypedCloud, APictureThatCannotBeHadIsFetchedOnceForAllItsPlacesAndToldOnc
         TextureDownloader::GetRemoteTextures(patience, std::move(requests), reports);
         player.Wait(100ms);
     }
-    // Each place takes its default.
+    // Each place takes its default, and the refusal is remembered.
     EXPECT_THAT(pictures, testing::ElementsAre("", "", "", "", "", ""));
-    EXPECT_EQ(server.requests.size(), 2U);
+    EXPECT_EQ(server.requests.size(), 1U);
     EXPECT_FALSE(exists(folder.path / "huge.png"));
+    const std::string refusal = "It is 4000 x 4000 pixels at 16 bits a channel, which would take 122 MB once "
+                                "decoded, more than the 16 MB that a picture may take";
     std::vector<std::string> told;
     for (const Log::Line& line : log.Lines())
         told.push_back(line.text);
-    EXPECT_THAT(told,
-                testing::ElementsAre("[EVENTS] Error receiving image " + url +
-                                     ": It is 4000 x 4000 pixels at 16 bits a channel, which would take "
-                                     "122 MB once decoded, and a picture may take 16 MB."));
+    EXPECT_THAT(told, testing::ElementsAre("[EVENTS] Error receiving image " + url + ": " + refusal + "."));
+
+    // The next start tells it again, from the device, and another address of the same name is fetched.
+    std::vector<TextureDownloader::Request> requests;
+    requests.push_back(
+        {url, folder.path / "huge.png", [&](const Picture& picture) { pictures.push_back(picture); }});
+    requests.push_back({url + "?v=2", folder.path / "huge.png", [](const Picture&) {}});
+    TextureDownloader::GetRemoteTextures(patience, std::move(requests), std::make_shared<OnceLog>());
+    EXPECT_EQ(pictures.size(), 7U);
+    player.Wait(100ms);
+    EXPECT_EQ(server.requests.size(), 2U);
+    EXPECT_EQ(log.Lines().at(1).text, "[EVENTS] Error receiving image " + url + ": " + refusal +
+                                          ", as at an earlier start, so it is not downloaded again.");
 }
 
-// What the header says decides, before a pixel is decoded.
+// What the file says decides, before a pixel is decoded, and the refusal says which bound the picture passes.
 TEST(PictureHeader, APictureIsRefusedWhenItWouldTakeMoreThanTheScreenShows)
 {
     QBuffer jpeg;
@@ -903,22 +1025,40 @@ TEST(PictureHeader, APictureIsRefusedWhenItWouldTakeMoreThanTheScreenShows)
     const std::size_t frame = largeJpeg.find("\xFF\xC0");
     ASSERT_NE(frame, std::string::npos);
     largeJpeg.replace(frame + 5, 4, std::string("\x0B\xB8\x0B\xB8", 4));
+    const std::string progressive = ProgressiveJpeg(64);
 
     const std::vector<std::pair<std::string, std::string>> cases = {
-        {PngHeader(2048, 2048, 8), ""},
-        {PngHeader(1448, 1448, 16), ""},
-        {PngHeader(256, 256, 1, 3), ""},
+        {PngFile(2048, 2048, 8), ""},
+        {PngFile(1448, 1448, 16), ""},
+        {PngFile(256, 256, 1, 3), ""},
         {jpeg.data().toStdString(), ""},
-        {PngHeader(4000, 4000, 16), "It is 4000 x 4000 pixels at 16 bits a channel, which would take 122 MB "
-                                    "once decoded, and a picture may "
-                                    "take 16 MB"},
-        {PngHeader(2049, 2048, 8), "It is 2049 x 2048 pixels at 8 bits a channel"},
-        {PngHeader(4000, 4000, 8, 0), "It is 4000 x 4000 pixels at 8 bits a channel"},
-        {PngHeader(8000, 2, 8), "It is 8000 x 2 pixels"},
+        {progressive, ""},
+        // At the same size, a picture of 16 bits a channel takes twice as much.
+        {PngFile(2048, 2048, 16),
+         "It is 2048 x 2048 pixels at 16 bits a channel, which would take 32.00 MB once "
+         "decoded, more than the 16 MB that a picture may take"},
+        {PngFile(4000, 4000, 16),
+         "It is 4000 x 4000 pixels at 16 bits a channel, which would take 122 MB once "
+         "decoded, more than the 16 MB that a picture may take"},
+        {PngFile(2049, 2048, 8), "It is 2049 x 2048 pixels at 8 bits a channel, which would take 16.01 MB"},
+        {PngFile(4000, 4000, 8, 0), "It is 4000 x 4000 pixels at 8 bits a channel"},
+        {PngFile(4097, 1, 8), "It is 4097 x 1 pixels, wider than the 4096 pixels that a picture may be"},
+        {PngFile(2, 8000, 8), "It is 2 x 8000 pixels, taller than the 4096 pixels that a picture may be"},
         {largeJpeg, "It is 3000 x 3000 pixels at 8 bits a channel"},
-        {PngHeader(0, 16, 8), "It is not a picture"},
-        {PngHeader(16, 16, 4, 6), "It is not a picture"},
-        {PngHeader(16, 16, 8).substr(0, 20), "It is not a picture"},
+        // Its rows take 5 bytes; deflate does not make them 600 KB.
+        {PngFile(1, 1, 8, 6, std::string(600 << 10, '\0')),
+         "Its pixel data is 614400 bytes long, far longer than the 5 bytes that its 1 x 1 pixels need"},
+        {WithLastScanRepeated(progressive, PictureFile::MOST_SCANS),
+         "It has more than 40 scans, and a real one has about ten"},
+        {WithLastScanRepeated(progressive, 5000), "It has more than 40 scans"},
+        {PngFile(0, 16, 8), "It is not a picture"},
+        {PngFile(16, 16, 4, 6), "It is not a picture"},
+        {PngFile(16, 16, 8).substr(0, 20), "It is not a picture"},
+        // Cut short, with a chunk that no decoder knows, or with no pixels.
+        {PngHeader(16, 16, 8) + PngChunk("IDAT", "the pixels"), "It is not a picture"},
+        {WithChunks(PngFile(16, 16, 8), PngChunk("ABCD", "")), "It is not a picture"},
+        {PngHeader(16, 16, 8) + PngChunk("IEND", ""), "It is not a picture"},
+        {jpeg.data().toStdString().substr(0, jpeg.data().size() - 2), "It is not a picture"},
         {"<svg/>", "It is not a picture"},
     };
     for (const auto& [bytes, refusal] : cases) {
