@@ -22,8 +22,11 @@ StartPatience::StartPatience(Http& http, MainThreadDispatcher& dispatcher, std::
                              std::chrono::milliseconds grace)
     : http(http), dispatcher(dispatcher), limit(limit), grace(grace)
 {
-    for (QTimer* timer : {&limitTimer, &graceTimer})
+    for (QTimer* timer : {&limitTimer, &graceTimer}) {
         timer->setSingleShot(true);
+        // A coarse one may end early by a twentieth.
+        timer->setTimerType(Qt::PreciseTimer);
+    }
     QObject::connect(&limitTimer, &QTimer::timeout, &limitTimer, [this] { OnLimit(); });
     QObject::connect(&graceTimer, &QTimer::timeout, &graceTimer, [this] { OnGraceOver(); });
 }
