@@ -68,6 +68,12 @@ std::function<void()> StartPatience::Send(HttpRequest request, std::function<voi
         });
         return [] {};
     }
+    // The start's limit ends the request, with the others under way and in one line, unless its own ends well
+    // before: a timer of its own may end early by a twentieth, so one ending about then would race it.
+    const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
+        (isPastLimit ? limitEnd + grace : limitEnd) - std::chrono::steady_clock::now());
+    if (request.timeLimit > left * 9 / 10)
+        request.timeLimit = left + std::chrono::seconds(1);
     const int number = ++requestsSent;
     auto giveUp = http.Send(std::move(request), [this, alive = lifetime.Watch(), number, host,
                                                  onDone = std::move(onDone)](HttpResponse response) {
