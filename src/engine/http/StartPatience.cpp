@@ -103,7 +103,8 @@ bool StartPatience::IsRefused(const std::string& host) const
 void StartPatience::OnAnswer(int number, const std::string& host, HttpResponse& response)
 {
     underWay.erase(number);
-    if (ranOut.erase(number) > 0)
+    // One that had its answer whole before it could be given up keeps it.
+    if (ranOut.erase(number) > 0 && response.givenUp)
         response.timedOut = true;
     if (!isStarting || response.givenUp)
         return;
