@@ -146,12 +146,13 @@ void StartPatience::OnGraceOver()
 
 void StartPatience::GiveUp(const std::function<bool(const UnderWay&)>& which, bool isOutOfTime)
 {
+    // The newest first: those still waiting for a connection would take the one that an older frees.
     std::vector<std::function<void()>> giveUps;
-    for (const auto& [number, request] : underWay)
-        if (which(request)) {
+    for (auto newer = underWay.rbegin(); newer != underWay.rend(); ++newer)
+        if (which(newer->second)) {
             if (isOutOfTime)
-                ranOut.insert(number);
-            giveUps.push_back(request.giveUp);
+                ranOut.insert(newer->first);
+            giveUps.push_back(newer->second.giveUp);
         }
     for (const auto& giveUp : giveUps)
         giveUp();

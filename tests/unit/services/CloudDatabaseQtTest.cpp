@@ -411,13 +411,14 @@ TEST_F(Patience, AtItsLimitTheStartGivesUpAllUnderWayAndAsksOnlyAHostThatHasAnsw
 
     // Past the limit, the host that has answered is still asked; one that has not is not.
     failure.reset();
-    const std::size_t sent = Sent();
+    const auto reads = [this] { return server.CountRequests("/events/dates.json"); };
     cloud.Get("events/dates", keep("late read"));
     AskPicture("late.png");
     WaitUntil([&] { return answers.size() == 4 && pictures.contains("late.png"); });
     EXPECT_TRUE(answers["late read"].Succeeded()) << answers["late read"].error;
     EXPECT_THAT(pictures["late.png"], testing::ElementsAre(""));
-    EXPECT_EQ(Sent(), sent + 1);
+    EXPECT_EQ(reads(), 2);
+    EXPECT_EQ(pictureHost.CountRequests("/late.png"), 0);
 
     // For a while only.
     player.Wait(10ms);
@@ -425,7 +426,7 @@ TEST_F(Patience, AtItsLimitTheStartGivesUpAllUnderWayAndAsksOnlyAHostThatHasAnsw
     cloud.Get("events/dates", keep("later read"));
     WaitUntil([&] { return answers.size() == 5; });
     EXPECT_EQ(answers["later read"].error, GIVEN_UP);
-    EXPECT_EQ(Sent(), sent + 1);
+    EXPECT_EQ(reads(), 2);
     EXPECT_EQ(Told("the start goes on"), 1);
 
     // A start begun again, after the player asked to try again, waits afresh.
