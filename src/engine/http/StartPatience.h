@@ -17,7 +17,7 @@
 class StartPatience {
 public:
     static constexpr std::chrono::milliseconds LIMIT = std::chrono::seconds(10);
-    static constexpr std::chrono::milliseconds GRACE = std::chrono::milliseconds(700);
+    static constexpr std::chrono::milliseconds GRACE = std::chrono::milliseconds(1200);
 
     StartPatience(Http& http, MainThreadDispatcher& dispatcher, std::chrono::milliseconds limit = LIMIT,
                   std::chrono::milliseconds grace = GRACE);
