@@ -4,6 +4,7 @@
 #include "engine/events/MainThreadDispatcher.h"
 #include "engine/files/DataFolder.h"
 #include "engine/http/Http.h"
+#include "engine/http/StartPatience.h"
 #include "engine/scene/AnimationClock.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Stage.h"
@@ -70,6 +71,8 @@ public:
     // For file work that must not hold up a frame.
     Worker worker{background};
     Http http{dispatcher, background};
+    // What the start asks of the network goes through it, so that the start waits one read limit in all.
+    StartPatience startPatience{http, dispatcher};
 
     Scene scene;
     QQmlEngine qml;

@@ -3,9 +3,10 @@
 // and can be stopped and started again (SIGUSR1, SIGUSR2) with its tree kept. It can also play the networks that
 // lie or hang: on SIGHUP it takes the manner named in the mode file, "serve", "portal" (every request answered
 // with 200 and a web page, as a captive portal does), "deny-writes" (every write answered with 200 and
-// {"error": "Permission denied"}, as a gateway in between may), "hang" (each connection taken and never answered)
-// or "hang-state" (only the reads of an event's state hang), and writes the manner it took to the mode file +
-// ".now".
+// {"error": "Permission denied"}, as a gateway in between may), "hang" (each connection taken and never answered),
+// "hang-state" (only the reads of an event's state hang), "stall" (each answer's head sent, with its length, and
+// then nothing) or "stall-pictures" (so for the pictures alone, what is no JSON), and writes the manner it took to
+// the mode file + ".now".
 //
 // The package's own REST interface neither decodes a path's percent-encoding nor looks at rules or tokens, so this
 // front reads and writes the package's tree itself, as a hosted service does: names are decoded and checked, and
@@ -75,6 +76,12 @@ function Serve(request, response) {
     }
     if (manner === 'hang' || (manner === 'hang-state' && IsGameStateRead(request))) {
         request.resume();
+        return hung.add(response);
+    }
+    if (manner === 'stall' || (manner === 'stall-pictures' && !request.url.split('?')[0].endsWith('.json'))) {
+        request.resume();
+        response.writeHead(200, {'Content-Type': 'application/json', 'Content-Length': '100000'});
+        response.flushHeaders();
         return hung.add(response);
     }
     const url = new URL(request.url, 'http://127.0.0.1');
@@ -239,7 +246,7 @@ process.on('SIGUSR2', () => {
 });
 process.on('SIGHUP', () => {
     const wanted = fs.readFileSync(options['mode-file'], 'utf8').trim();
-    if (!['serve', 'portal', 'deny-writes', 'hang', 'hang-state'].includes(wanted))
+    if (!['serve', 'portal', 'deny-writes', 'hang', 'hang-state', 'stall', 'stall-pictures'].includes(wanted))
         throw new Error(`No such manner: ${wanted}`);
     manner = wanted;
     fs.writeFileSync(options['mode-file'] + '.now', manner);

@@ -4,7 +4,6 @@
 #include "engine/files/Files.h"
 #include "services/cloud/EmbeddedCloudDatabase.h"
 #include "services/cloud/HttpCloudDatabase.h"
-#include "workshop/startup/Init.h"
 
 namespace {
 
@@ -37,15 +36,13 @@ void DatabaseManager::OnCreate()
         return;
     }
     Engine& engine = Engine::Get();
-    patience.emplace(engine.http, engine.dispatcher,
-                     [] { return Init::Instance() && !Init::Instance()->IsFinished(); });
-    cloud = ConfiguredCloud(engine, *patience);
+    cloud = ConfiguredCloud(engine, engine.startPatience);
     cipher.emplace(engine.settings.Get("cipher_key"), engine.settings.Get("cipher_iv"));
     _database.emplace(*cloud, *cipher, engine.dispatcher, engine.clock, engine.dataFolder->Path(),
                       [this](std::chrono::seconds pause, std::function<void()> action) {
                           StartRoutine(After(pause, std::move(action)));
                       });
-    _textures.emplace(*patience, engine.dataFolder->Path());
+    _textures.emplace(engine.startPatience, engine.dataFolder->Path());
 }
 
 void DatabaseManager::SetUserId(std::string id)

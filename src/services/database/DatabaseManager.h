@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/Engine.h"
 #include "engine/scene/Scene.h"
 #include "services/database/FirebaseDatabaseImplementation.h"
 #include "services/pictures/TextureDownloader.h"
@@ -27,7 +28,7 @@ public:
     static const StringEncryption& Cipher() { return *Instance()->cipher; }
     // What the cloud and the pictures from outside are asked through, so that the start waits for one time
     // limit at most, across them all.
-    static StartPatience& Patience() { return *Instance()->patience; }
+    static StartPatience& Patience() { return Engine::Get().startPatience; }
 
     // Empty while nobody is signed in.
     static const std::string& UserId() { return Instance()->_database->UserId(); }
@@ -82,7 +83,6 @@ public:
 private:
     void OnCreate() override;
 
-    std::optional<StartPatience> patience;
     std::unique_ptr<CloudDatabase> cloud;
     std::optional<StringEncryption> cipher;
     std::optional<FirebaseDatabaseImplementation> _database;

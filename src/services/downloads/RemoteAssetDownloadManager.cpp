@@ -96,9 +96,9 @@ Routine RemoteAssetDownloadManager::Locate(std::string name, Whereabouts* found)
 Routine RemoteAssetDownloadManager::FetchCatalogue()
 {
     const Pending<HttpResponse> pending;
-    Engine::Get().http.Send({.url = ContentHost::Url(Catalogue::PATH),
-                             .timeLimit = std::chrono::milliseconds(timeLimitMilliseconds)},
-                            pending.Callback());
+    Engine::Get().startPatience.Send({.url = ContentHost::Url(Catalogue::PATH),
+                                      .timeLimit = std::chrono::milliseconds(timeLimitMilliseconds)},
+                                     pending.Callback());
     const HttpResponse response = co_await pending;
     if (response.Succeeded())
         try {

@@ -22,8 +22,8 @@ struct Candidate {
 Routine Fetch(const DocumentSource* source, std::string path, Candidate* answer)
 {
     const Pending<HttpResponse> pending;
-    Engine::Get().http.Send({.url = ContentHost::Url(path), .timeLimit = source->timeLimit},
-                            pending.Callback());
+    Engine::Get().startPatience.Send({.url = ContentHost::Url(path), .timeLimit = source->timeLimit},
+                                     pending.Callback());
     HttpResponse response = co_await pending;
     if (!response.Succeeded())
         Log::Error(response.error);

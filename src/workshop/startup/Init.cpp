@@ -82,6 +82,7 @@ std::vector<Currency*> Init::GetConstructionCurrencies()
 
 void Init::OnCreate()
 {
+    Engine::Get().startPatience.Begin();
     InitAnalytics();
     EnsureConstructionJsonDownloaded();
     CompileGameScene();
@@ -197,6 +198,7 @@ void Init::OnTokenManagerInitialized()
     if (EventLink& events = Scene::Use<EventLink>(); events.Current())
         events.InitEventUI();
     isFinished = true;
+    Engine::Get().startPatience.End();
     OnOfflineEarningsDue.Raise(GetConstructionCurrencies());
 }
 
@@ -219,5 +221,9 @@ void Init::ShowContentLoading()
 void Init::OfferRetry(std::string_view message, void (Init::*step)())
 {
     loading->StopProgressAnimation();
-    popup->Show(message, Callback(step));
+    // The player waits by choice now, and the host may have come back.
+    popup->Show(message, Callback([this, step] {
+                    Engine::Get().startPatience.Begin();
+                    (this->*step)();
+                }));
 }

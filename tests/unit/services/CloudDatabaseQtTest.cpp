@@ -10,6 +10,7 @@
 #include "support/SceneTest.h"
 
 #include <QBuffer>
+#include <QElapsedTimer>
 #include <QImageWriter>
 #include <QThread>
 
@@ -143,7 +144,7 @@ protected:
 
     EmbeddedCloudDatabase embedded{folder.path / "cloud", folder.path / "seeds", clock.UtcNow(),
                                    engine.dispatcher, engine.background};
-    StartPatience patience{engine.http, engine.dispatcher, [] { return false; }};
+    StartPatience patience{engine.http, engine.dispatcher};
     HttpCloudDatabase remote{patience, engine.dispatcher, server.Url(), "s3cret&token", 300ms};
 };
 
@@ -447,18 +448,16 @@ TEST_F(Cloud, AWriteThatTheServiceRefusesDoesNotHoldBackTheWritesOfItsFrame)
     }
 }
 
-// Each request of the start waits for one time limit at most, and all of them together, of the cloud and of
-// the pictures, for one as well.
+// The start waits one limit in all, whatever its requests of the cloud and of the pictures do.
 class Patience : public Cloud {
 protected:
     Patience()
     {
         player.waitsForBackground = false;
         failure = {"1", 200, LoopbackServer::Manner::HANG};
-        for (const char* name : {"/late.png", "/kept.png"})
-            pictureHost.answers[name] = {SmallPng()};
-        pictureHost.answers["/hung.png"] = {"", 200, LoopbackServer::Manner::HANG};
+        pictureHost.answers["/late.png"] = {SmallPng()};
         pictureHost.answers["/slow.png"] = {SmallPng(), 200, LoopbackServer::Manner::STALL};
+        startPatience.Begin();
     }
 
     void AskPicture(const std::string& name, std::chrono::milliseconds timeLimit = 10s)
@@ -472,7 +471,7 @@ protected:
 
     void WaitUntil(const std::function<bool()>& isDone)
     {
-        for (int frame = 0; frame < 200 && !isDone(); ++frame) {
+        for (int frame = 0; frame < 300 && !isDone(); ++frame) {
             player.Wait(10ms);
             QThread::msleep(10);
         }
@@ -484,14 +483,18 @@ protected:
             log.Lines(), [&](const Log::Line& line) { return line.text.find(text) != std::string::npos; });
     }
 
-    bool isStarting = true;
-    StartPatience startPatience{engine.http, engine.dispatcher, [this] { return isStarting; }};
+    std::size_t Sent() const { return server.requests.size() + pictureHost.requests.size(); }
+
+    static constexpr auto LIMIT = 1500ms;
+    StartPatience startPatience{engine.http, engine.dispatcher, LIMIT, 400ms};
     LoopbackServer pictureHost;
     std::map<std::string, std::vector<Picture>> pictures;
     const std::shared_ptr<OnceLog> reports = std::make_shared<OnceLog>();
 };
 
-TEST_F(Patience, OnceAReadOfTheStartHasFoundNoAnswerTheRestOfTheStartGoesOnWithout)
+constexpr char GIVEN_UP[] = "Given up for the start, since the network gave no answer in time.";
+
+TEST_F(Patience, AHostThatGaveNoAnswerIsNotAskedAgainDuringTheStartWhileOtherHostsAre)
 {
     HttpCloudDatabase cloud(startPatience, engine.dispatcher, server.Url(), "", 300ms);
     std::map<std::string, CloudAnswer> answers;
@@ -504,66 +507,96 @@ TEST_F(Patience, OnceAReadOfTheStartHasFoundNoAnswerTheRestOfTheStartGoesOnWitho
     QThread::msleep(150);
     cloud.Get("users/a/save", keep("read under way"));
     cloud.Put("users/a/offers", 1, keep("write under way"));
-    AskPicture("hung.png");
-    WaitUntil([&] { return answers.size() == 3 && pictures.contains("hung.png"); });
+    WaitUntil([&] { return answers.size() == 3; });
     EXPECT_EQ(answers["first read"].error, "Database get value request timed out.");
     for (const char* name : {"read under way", "write under way"})
-        EXPECT_EQ(answers[name].error, "Given up for the start, since the network gave no answer in time.")
-            << name;
-    // The picture takes its default, and only the start's line tells why.
-    EXPECT_THAT(pictures["hung.png"], testing::ElementsAre(""));
-    EXPECT_EQ(Told("the start goes on with what this device holds"), 1);
-    EXPECT_EQ(Told("Error receiving image"), 0);
+        EXPECT_EQ(answers[name].error, GIVEN_UP) << name;
+    EXPECT_EQ(Told("gives no answer in time, so the start goes on with what this device holds"), 1);
 
-    const std::size_t sent = server.requests.size() + pictureHost.requests.size();
+    const std::size_t sent = Sent();
     cloud.Get("events/tokens/1", keep("later read"));
     cloud.Put("users/a/offers", 2, keep("later write"));
-    AskPicture("late.png");
     player.Wait(10ms);
     player.Wait(10ms);
     EXPECT_EQ(answers.size(), 5U);
-    EXPECT_FALSE(answers["later read"].Succeeded());
-    EXPECT_FALSE(answers["later write"].Succeeded());
-    EXPECT_THAT(pictures["late.png"], testing::ElementsAre(""));
-    EXPECT_EQ(server.requests.size() + pictureHost.requests.size(), sent);
+    EXPECT_EQ(answers["later read"].error, GIVEN_UP);
+    EXPECT_EQ(answers["later write"].error, GIVEN_UP);
+    EXPECT_EQ(Sent(), sent);
+    // Another host is asked all the same.
+    AskPicture("late.png");
+    WaitUntil([&] { return pictures.contains("late.png"); });
+    EXPECT_THAT(pictures["late.png"], testing::ElementsAre(Files::Url(folder.path / "late.png")));
 
     // Then the game asks again, and waits as long as each request takes.
-    isStarting = false;
+    startPatience.End();
     failure.reset();
     cloud.Put("users/a/offers", 3, keep("write in play"));
-    AskPicture("late.png");
-    WaitUntil([&] { return answers.size() == 6 && pictures["late.png"].size() == 2; });
+    WaitUntil([&] { return answers.size() == 6; });
     EXPECT_TRUE(answers["write in play"].Succeeded());
     EXPECT_EQ(server.requests.back().body, "3");
-    EXPECT_EQ(pictures["late.png"].back(), Files::Url(folder.path / "late.png"));
-    EXPECT_EQ(Told("the start goes on with what this device holds"), 1);
+    EXPECT_EQ(Told("the start goes on"), 1);
 }
 
-// A host of pictures that never answers holds the start as a cloud that never answers does.
-TEST_F(Patience, APicturesTimeOutGivesUpTheStartForTheCloudAndTheOtherPictures)
+// A host that begins its answers and never ends them, as the cloud that sends its head alone, or a host of
+// pictures whose connections all stall, would hold every request of the start for a limit of its own.
+TEST_F(Patience, AtItsLimitTheStartGivesUpAllUnderWayAndAsksOnlyAHostThatHasAnsweredForAWhile)
 {
+    failure.reset();
     HttpCloudDatabase cloud(startPatience, engine.dispatcher, server.Url(), "", 10s);
-    std::optional<CloudAnswer> read;
-    cloud.Get("events/dates", [&](CloudAnswer answer) { read = std::move(answer); });
-    AskPicture("kept.png");
-    AskPicture("hung.png", 300ms);
-    WaitUntil([&] { return read && pictures.contains("hung.png"); });
-    ASSERT_TRUE(read);
-    EXPECT_EQ(read->error, "Given up for the start, since the network gave no answer in time.");
-    EXPECT_THAT(pictures["kept.png"], testing::ElementsAre(Files::Url(folder.path / "kept.png")));
-    EXPECT_THAT(pictures["hung.png"], testing::ElementsAre(""));
-    EXPECT_EQ(Told("no answer in time, so the start goes on"), 1);
-    EXPECT_EQ(Told("Error receiving image"), 1);
+    std::map<std::string, CloudAnswer> answers;
+    const auto keep = [&](std::string name) {
+        return [&answers, name](CloudAnswer answer) { answers[name] = std::move(answer); };
+    };
+    cloud.Get("events/dates", keep("answered"));
+    WaitUntil([&] { return answers.size() == 1; });
+    ASSERT_TRUE(answers["answered"].Succeeded()) << answers["answered"].error;
 
-    const std::size_t sent = server.requests.size() + pictureHost.requests.size();
+    failure = {"{}", 200, LoopbackServer::Manner::STALL};
+    cloud.Get("users/a/save", keep("stalled read"));
+    cloud.Put("users/a/offers", 1, keep("stalled write"));
+    // More than a host is given connections at once.
+    for (int picture = 0; picture < 8; ++picture) {
+        pictureHost.answers[fmt::format("/stalled{}.png", picture)] = {SmallPng(), 200,
+                                                                       LoopbackServer::Manner::STALL};
+        AskPicture(fmt::format("stalled{}.png", picture));
+    }
+    QElapsedTimer waited;
+    waited.start();
+    WaitUntil([&] { return answers.size() == 3 && pictures.size() == 8; });
+    EXPECT_LT(waited.elapsed(), (LIMIT + 500ms).count());
+    EXPECT_EQ(answers["stalled read"].error, "Database get value request timed out.");
+    EXPECT_FALSE(answers["stalled write"].Succeeded());
+    for (const auto& [name, got] : pictures)
+        EXPECT_THAT(got, testing::ElementsAre("")) << name;
+    // One line for them all.
+    EXPECT_EQ(Told("the start goes on with what this device holds"), 1);
+    EXPECT_EQ(Told("Error receiving image"), 0);
+
+    // Past the limit, the host that has answered is still asked; one that has not is not.
+    failure.reset();
+    const auto reads = [this] { return server.CountRequests("/events/dates.json"); };
+    cloud.Get("events/dates", keep("late read"));
     AskPicture("late.png");
-    AskPicture("kept.png");
-    // Those on the device still come at once.
-    EXPECT_THAT(pictures["kept.png"], testing::SizeIs(2));
-    player.Wait(10ms);
-    player.Wait(10ms);
+    WaitUntil([&] { return answers.size() == 4 && pictures.contains("late.png"); });
+    EXPECT_TRUE(answers["late read"].Succeeded()) << answers["late read"].error;
     EXPECT_THAT(pictures["late.png"], testing::ElementsAre(""));
-    EXPECT_EQ(server.requests.size() + pictureHost.requests.size(), sent);
+    EXPECT_EQ(reads(), 2);
+    EXPECT_EQ(pictureHost.CountRequests("/late.png"), 0);
+
+    // For a while only.
+    player.Wait(10ms);
+    QThread::msleep(500);
+    cloud.Get("events/dates", keep("later read"));
+    WaitUntil([&] { return answers.size() == 5; });
+    EXPECT_EQ(answers["later read"].error, GIVEN_UP);
+    EXPECT_EQ(reads(), 2);
+    EXPECT_EQ(Told("the start goes on"), 1);
+
+    // A start begun again, after the player asked to try again, waits afresh.
+    startPatience.Begin();
+    cloud.Get("events/dates", keep("read of a new try"));
+    WaitUntil([&] { return answers.size() == 6; });
+    EXPECT_TRUE(answers["read of a new try"].Succeeded()) << answers["read of a new try"].error;
 }
 
 // A host that answers, however slowly, is no hung one: only its own request fails.
