@@ -17,10 +17,12 @@ UserOfferHistory UserOfferHistory::Join(const UserOfferHistory& one, const UserO
 {
     UserOfferHistory joined{.Offers = {}, .RoundStart = std::max(one.RoundStart, other.RoundStart)};
     // The first entry of a round starts as the round does. A copy of the later round keeps all it holds,
-    // since another device's clock may have begun that round ahead of this one's.
+    // since another device's clock may have begun that round ahead of this one's; so does one whose start the
+    // cloud has rounded.
     const auto inRound = [&](const UserOfferHistory& copy) {
         return [&](const UserOfferHistoryItem& entry) {
-            return copy.RoundStart == joined.RoundStart || entry.StartTime >= joined.RoundStart;
+            return std::chrono::abs(copy.RoundStart - joined.RoundStart) < SAME_START ||
+                   entry.StartTime >= joined.RoundStart;
         };
     };
     std::ranges::copy_if(one.Offers, std::back_inserter(joined.Offers), inRound(one));
