@@ -49,6 +49,11 @@ std::string Reason(const std::string& refusal, const std::string& token)
     return Log::Outside(reason);
 }
 
+bool IsRefusal(const CloudJson::Json& answer)
+{
+    return answer.is_object() && answer.size() == 1 && CloudJson::Member(answer, "error").is_string();
+}
+
 // The first line of an answer that a host other than the service gave (a captive portal, a proxy).
 std::string Quote(const std::string& body, const std::string& token)
 {
@@ -358,7 +363,9 @@ CloudAnswer HttpCloudDatabase::ReadAnswer(const HttpResponse& response, const Cl
         return {};
     if (!isWrite && response.status == HTTP_OK)
         try {
-            return {.value = CloudJson::Parse(response.body)};
+            // The service says why only beside a failure's status, and no document of the game is that alone.
+            if (CloudJson::Json value = CloudJson::Parse(response.body); !IsRefusal(value))
+                return {.value = std::move(value)};
         } catch (const std::invalid_argument&) {
         }
     return {.error = fmt::format("The cloud's answer is not the service's: HTTP status {}, {}",

@@ -202,6 +202,7 @@ TEST_F(Cloud, ABadAnswerIsAFailureThatDoesNotGiveAwayTheToken)
     using Manner = LoopbackServer::Manner;
     for (const LoopbackServer::Answer& bad : {LoopbackServer::Answer{"null", 401},
                                               {"<html>"},
+                                              {R"({"error": "Permission denied"})"},
                                               {""},
                                               {std::string(999, '[')},
                                               {"[1, 2]", 200, Manner::CUT_OFF},
