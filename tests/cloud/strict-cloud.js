@@ -3,7 +3,7 @@
 // and can be stopped and started again (SIGUSR1, SIGUSR2) with its tree kept. It can also play the networks that
 // lie or hang: on SIGHUP it takes the manner named in the mode file, "serve", "portal" (every request answered
 // with 200 and a web page, as a captive portal does), "deny-writes" (every write answered with 200 and
-// {"error": "Permission denied"}, as a gateway in between may), "hang" (each connection taken and never answered),
+// {"error": "Permission denied"}, as a gateway in between may), "deny" (so too every read but the operator's), "hang" (each connection taken and never answered),
 // "hang-state" (only the reads of an event's state hang), "stall" (each answer's head sent, with its length, and
 // then nothing) or "stall-pictures" (so for the pictures alone, what is no JSON), and writes the manner it took to
 // the mode file + ".now".
@@ -57,11 +57,15 @@ let manner = 'serve';
 // Kept so that the connections stay open, unanswered.
 const hung = new Set();
 
+function IsOperators(request) {
+    const url = new URL(request.url, 'http://127.0.0.1');
+    return Boolean(options.secret) && url.searchParams.get('auth') === options.secret;
+}
+
 // The operator's reads are answered all the same, so that a test can look.
 function IsGameStateRead(request) {
     const url = new URL(request.url, 'http://127.0.0.1');
-    return request.method === 'GET' && url.pathname.includes('/event_save_') &&
-        !(options.secret && url.searchParams.get('auth') === options.secret);
+    return request.method === 'GET' && url.pathname.includes('/event_save_') && !IsOperators(request);
 }
 
 function Serve(request, response) {
@@ -70,7 +74,7 @@ function Serve(request, response) {
         response.writeHead(200, {'Content-Type': 'text/html; charset=utf-8'});
         return response.end(PORTAL_PAGE);
     }
-    if (manner === 'deny-writes' && request.method !== 'GET') {
+    if ((manner === 'deny-writes' && request.method !== 'GET') || (manner === 'deny' && !IsOperators(request))) {
         request.resume();
         return Send(response, 200, {error: 'Permission denied'});
     }
@@ -246,7 +250,7 @@ process.on('SIGUSR2', () => {
 });
 process.on('SIGHUP', () => {
     const wanted = fs.readFileSync(options['mode-file'], 'utf8').trim();
-    if (!['serve', 'portal', 'deny-writes', 'hang', 'hang-state', 'stall', 'stall-pictures'].includes(wanted))
+    if (!['serve', 'portal', 'deny-writes', 'deny', 'hang', 'hang-state', 'stall', 'stall-pictures'].includes(wanted))
         throw new Error(`No such manner: ${wanted}`);
     manner = wanted;
     fs.writeFileSync(options['mode-file'] + '.now', manner);
