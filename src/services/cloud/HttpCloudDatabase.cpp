@@ -218,7 +218,7 @@ void HttpCloudDatabase::SendJoined(std::vector<Write> batch)
     }
 
     // The node above all that changes, which none of them is.
-    std::string above = changes.empty() ? "" : changes.front().first;
+    std::string above = changes.front().first;
     for (const auto& [path, value] : changes)
         while (!above.empty() && path != above && !path.starts_with(above + '/'))
             above.erase(above.rfind('/') == std::string::npos ? 0 : above.rfind('/'));
