@@ -100,55 +100,67 @@ bool IsOnDevice(const fs::path& file)
     return picture.kind == PictureFile::Kind::PNG && picture.isClean;
 }
 
-void Fetch(StartPatience& patience, std::vector<TextureDownloader::Request> sharing,
-           const std::shared_ptr<OnceLog>& reports)
+// Of each file under way, all that wait for it: a place that asks for it meanwhile joins them, rather than
+// download it into the same file.
+std::map<fs::path, std::vector<TextureDownloader::Request>>& UnderWay()
 {
-    const fs::path file = sharing.front().file;
+    static std::map<fs::path, std::vector<TextureDownloader::Request>> underWay;
+    return underWay;
+}
+
+void Answer(const fs::path& file, const Picture& picture)
+{
+    const auto found = UnderWay().find(file);
+    if (found == UnderWay().end())
+        return;
+    const std::vector<TextureDownloader::Request> requests = std::move(found->second);
+    UnderWay().erase(found);
+    for (const TextureDownloader::Request& request : requests)
+        request.callback(picture);
+}
+
+void Fetch(StartPatience& patience, const fs::path& file, const std::shared_ptr<OnceLog>& reports)
+{
+    const TextureDownloader::Request& first = UnderWay().at(file).front();
     fs::path download = file;
     download += ".download";
-    HttpRequest request{.url = sharing.front().url,
-                        .timeLimit = sharing.front().timeLimit,
+    HttpRequest request{.url = first.url,
+                        .timeLimit = first.timeLimit,
                         .maxBytes = TextureDownloader::LONGEST_DOWNLOAD,
                         .bodyFile = download};
     const std::string url = request.url;
-    const auto answer = [](const std::vector<TextureDownloader::Request>& requests, const Picture& picture) {
-        for (const TextureDownloader::Request& request : requests)
-            request.callback(picture);
-    };
-    patience.Send(std::move(request),
-                  [=, sharing = std::move(sharing)](const HttpResponse& response) mutable {
-                      // One that the start gave up is not told: the patience has told why, once for all.
-                      if (response.givenUp)
-                          return answer(sharing, {});
-                      if (!response.Succeeded()) {
-                          // An answer that never ends is the picture's fault too.
-                          if (response.isTooLong)
-                              Remember(file, url, response.error);
-                          Report(*reports, url, response.error);
-                          return answer(sharing, {});
-                      }
-                      // Decoded one at a time, on the thread that does the game's file work, so that neither
-                      // the start nor a frame waits for a picture.
-                      Engine::Get().worker.Post([=, sharing = std::move(sharing)]() mutable {
-                          std::string refusal;
-                          // A web page in its place, a cut answer or a full disk may be gone by the next
-                          // start.
-                          bool isRemembered = false;
-                          try {
-                              refusal = Keep(download, file);
-                              isRemembered = !refusal.empty() && !PictureFile::IsNotAPicture(refusal);
-                          } catch (const std::exception& error) {
-                              refusal = error.what();
-                          }
-                          if (isRemembered)
-                              Remember(file, url, refusal);
-                          Engine::Get().dispatcher.Enqueue([=, sharing = std::move(sharing)] {
-                              if (!refusal.empty())
-                                  Report(*reports, url, refusal);
-                              answer(sharing, refusal.empty() ? Files::Url(file) : Picture());
-                          });
-                      });
-                  });
+    patience.Send(std::move(request), [=](const HttpResponse& response) {
+        // One that the start gave up is not told: the patience has told why, once for all.
+        if (response.givenUp)
+            return Answer(file, {});
+        if (!response.Succeeded()) {
+            // An answer that never ends is the picture's fault too.
+            if (response.isTooLong)
+                Remember(file, url, response.error);
+            Report(*reports, url, response.error);
+            return Answer(file, {});
+        }
+        // Decoded one at a time, on the thread that does the game's file work, so that neither the start nor
+        // a frame waits for a picture.
+        Engine::Get().worker.Post([=] {
+            std::string refusal;
+            // A web page in its place, a cut answer or a full disk may be gone by the next start.
+            bool isRemembered = false;
+            try {
+                refusal = Keep(download, file);
+                isRemembered = !refusal.empty() && !PictureFile::IsNotAPicture(refusal);
+            } catch (const std::exception& error) {
+                refusal = error.what();
+            }
+            if (isRemembered)
+                Remember(file, url, refusal);
+            Engine::Get().dispatcher.Enqueue([=] {
+                if (!refusal.empty())
+                    Report(*reports, url, refusal);
+                Answer(file, refusal.empty() ? Files::Url(file) : Picture());
+            });
+        });
+    });
 }
 
 } // namespace
@@ -187,7 +199,6 @@ void TextureDownloader::GetRemoteTextures(StartPatience& patience, std::vector<R
                                           const std::shared_ptr<OnceLog>& reports)
 {
     std::vector<fs::path> order;
-    std::map<fs::path, std::vector<Request>> downloads;
     for (Request& request : requests) {
         if (IsOnDevice(request.file)) {
             request.callback(Files::Url(request.file));
@@ -199,11 +210,11 @@ void TextureDownloader::GetRemoteTextures(StartPatience& patience, std::vector<R
             request.callback({});
             continue;
         }
-        auto [found, isNew] = downloads.try_emplace(request.file);
+        auto [found, isNew] = UnderWay().try_emplace(request.file);
         if (isNew)
             order.push_back(request.file);
         found->second.push_back(std::move(request));
     }
     for (const fs::path& file : order)
-        Fetch(patience, std::move(downloads[file]), reports);
+        Fetch(patience, file, reports);
 }

@@ -960,6 +960,18 @@ TEST_F(TypedCloud, APictureOnTheDeviceIsKnownWithoutDecodingAndOneThatIsTooLarge
     EXPECT_EQ(server.requests.size(), 2U);
 }
 
+// Two places that ask for one picture apart, at once, as two event tokens of one icon do.
+TEST_F(TypedCloud, APictureAskedForTwiceAtOnceComesToBoth)
+{
+    failure = {SmallPng()};
+    const std::filesystem::path file = folder.path / "icon.png";
+    AskPictures({file});
+    AskPictures({file});
+    player.Wait(100ms);
+    EXPECT_THAT(answers[file], testing::ElementsAre(Files::Url(file), Files::Url(file)));
+    EXPECT_EQ(Files::Read(file), SmallPng());
+}
+
 // What is kept is what a decoder needs, whatever else the file held; so whatever shows it decodes nothing
 // more.
 TEST_F(TypedCloud, APictureIsKeptWithItsPixelsAndColoursAlone)
