@@ -100,28 +100,32 @@ bool IsOnDevice(const fs::path& file)
     return picture.kind == PictureFile::Kind::PNG && picture.isClean;
 }
 
-// Of each file under way, all that wait for it: a place that asks for it meanwhile joins them, rather than
-// download it into the same file.
-std::map<fs::path, std::vector<TextureDownloader::Request>>& UnderWay()
+// All that wait for one file's download.
+struct Sharing {
+    std::vector<TextureDownloader::Request> requests;
+};
+
+// Of each file under way, those that wait for it: a place that asks for it meanwhile joins them, rather than
+// download it into the same file. The download holds them, so a game that ends with it under way leaves none.
+std::map<fs::path, std::weak_ptr<Sharing>>& UnderWay()
 {
-    static std::map<fs::path, std::vector<TextureDownloader::Request>> underWay;
+    static std::map<fs::path, std::weak_ptr<Sharing>> underWay;
     return underWay;
 }
 
-void Answer(const fs::path& file, const Picture& picture)
+void Answer(const fs::path& file, Sharing& sharing, const Picture& picture)
 {
-    const auto found = UnderWay().find(file);
-    if (found == UnderWay().end())
-        return;
-    const std::vector<TextureDownloader::Request> requests = std::move(found->second);
-    UnderWay().erase(found);
-    for (const TextureDownloader::Request& request : requests)
+    if (const auto found = UnderWay().find(file);
+        found != UnderWay().end() && found->second.lock().get() == &sharing)
+        UnderWay().erase(found);
+    for (const TextureDownloader::Request& request : std::exchange(sharing.requests, {}))
         request.callback(picture);
 }
 
-void Fetch(StartPatience& patience, const fs::path& file, const std::shared_ptr<OnceLog>& reports)
+void Fetch(StartPatience& patience, const fs::path& file, const std::shared_ptr<Sharing>& sharing,
+           const std::shared_ptr<OnceLog>& reports)
 {
-    const TextureDownloader::Request& first = UnderWay().at(file).front();
+    const TextureDownloader::Request& first = sharing->requests.front();
     fs::path download = file;
     download += ".download";
     HttpRequest request{.url = first.url,
@@ -132,17 +136,17 @@ void Fetch(StartPatience& patience, const fs::path& file, const std::shared_ptr<
     patience.Send(std::move(request), [=](const HttpResponse& response) {
         // One that the start gave up is not told: the patience has told why, once for all.
         if (response.givenUp)
-            return Answer(file, {});
+            return Answer(file, *sharing, {});
         if (!response.Succeeded()) {
             // An answer that never ends is the picture's fault too.
             if (response.isTooLong)
                 Remember(file, url, response.error);
             Report(*reports, url, response.error);
-            return Answer(file, {});
+            return Answer(file, *sharing, {});
         }
         // Decoded one at a time, on the thread that does the game's file work, so that neither the start nor
         // a frame waits for a picture.
-        Engine::Get().worker.Post([=] {
+        Engine::Get().worker.Post([=, sharing = sharing]() mutable {
             std::string refusal;
             // A web page in its place, a cut answer or a full disk may be gone by the next start.
             bool isRemembered = false;
@@ -154,10 +158,11 @@ void Fetch(StartPatience& patience, const fs::path& file, const std::shared_ptr<
             }
             if (isRemembered)
                 Remember(file, url, refusal);
-            Engine::Get().dispatcher.Enqueue([=] {
+            // Those that wait are let go on the main thread alone.
+            Engine::Get().dispatcher.Enqueue([=, sharing = std::move(sharing)] {
                 if (!refusal.empty())
                     Report(*reports, url, refusal);
-                Answer(file, refusal.empty() ? Files::Url(file) : Picture());
+                Answer(file, *sharing, refusal.empty() ? Files::Url(file) : Picture());
             });
         });
     });
@@ -198,7 +203,7 @@ void TextureDownloader::GetRemoteTexture(const std::string& url, Callback callba
 void TextureDownloader::GetRemoteTextures(StartPatience& patience, std::vector<Request> requests,
                                           const std::shared_ptr<OnceLog>& reports)
 {
-    std::vector<fs::path> order;
+    std::vector<std::pair<fs::path, std::shared_ptr<Sharing>>> fresh;
     for (Request& request : requests) {
         if (IsOnDevice(request.file)) {
             request.callback(Files::Url(request.file));
@@ -210,11 +215,15 @@ void TextureDownloader::GetRemoteTextures(StartPatience& patience, std::vector<R
             request.callback({});
             continue;
         }
-        auto [found, isNew] = UnderWay().try_emplace(request.file);
-        if (isNew)
-            order.push_back(request.file);
-        found->second.push_back(std::move(request));
+        std::weak_ptr<Sharing>& underWay = UnderWay()[request.file];
+        std::shared_ptr<Sharing> sharing = underWay.lock();
+        if (!sharing) {
+            sharing = std::make_shared<Sharing>();
+            underWay = sharing;
+            fresh.emplace_back(request.file, sharing);
+        }
+        sharing->requests.push_back(std::move(request));
     }
-    for (const fs::path& file : order)
-        Fetch(patience, file, reports);
+    for (const auto& [file, sharing] : fresh)
+        Fetch(patience, file, sharing, reports);
 }
