@@ -58,9 +58,11 @@ void LoopbackServer::Serve(QTcpSocket& socket)
         return;
     const bool isCut = answer.manner == Manner::CUT_OFF || answer.manner == Manner::STALL;
     const std::size_t sent = isCut ? answer.body.size() / 2 : answer.body.size();
-    bytesSent += socket.write(QByteArray::fromStdString(
-        fmt::format("HTTP/1.1 {} Answer\r\nContent-Length: {}\r\nConnection: close\r\n\r\n{}", answer.status,
-                    answer.body.size(), answer.body.substr(0, sent))));
+    const std::string length =
+        answer.manner == Manner::UNTOLD ? "" : fmt::format("Content-Length: {}\r\n", answer.body.size());
+    bytesSent += socket.write(
+        QByteArray::fromStdString(fmt::format("HTTP/1.1 {} Answer\r\n{}Connection: close\r\n\r\n{}",
+                                              answer.status, length, answer.body.substr(0, sent))));
     if (answer.manner != Manner::STALL)
         socket.disconnectFromHost();
 }

@@ -11,8 +11,9 @@
 // A real HTTP server on this machine. It works while the test runs frames or processes events.
 class LoopbackServer {
 public:
-    // HANG takes the request and never answers; STALL sends the head and half the body, and then nothing.
-    enum class Manner { WHOLE, HANG, CUT_OFF, STALL };
+    // HANG takes the request and never answers; STALL sends the head and half the body, and then nothing;
+    // UNTOLD sends the whole body without its length, which then ends where the connection does.
+    enum class Manner { WHOLE, HANG, CUT_OFF, STALL, UNTOLD };
 
     struct Answer {
         std::string body;

@@ -128,9 +128,10 @@ std::function<void()> Http::Send(HttpRequest request, std::function<void(HttpRes
     const auto transfer = std::make_shared<Transfer>(Transfer{background.Begin()});
     const std::int64_t maxBytes = request.maxBytes;
     // The network thread stops reading once this is full, so an endless answer costs no more than its cap
-    // even while the main thread is busy.
+    // even while the main thread is busy. It may stop short of full by a read, and one that stopped at the
+    // cap would leave an answer longer than it to wait for its time limit: so a read more than the cap.
     reply->setReadBufferSize(request.bodyFile ? std::min<qint64>(FILE_READ_BUFFER, maxBytes + 1)
-                                              : maxBytes + 1);
+                                              : maxBytes + FILE_READ_BUFFER);
     if (request.bodyFile) {
         const QString path = QString::fromStdString(request.bodyFile->string());
         QDir().mkpath(QString::fromStdString(request.bodyFile->parent_path().string()));

@@ -21,7 +21,7 @@ struct HttpRequest {
     std::optional<std::string> body;
     bool isPatch = false;
     std::chrono::milliseconds timeLimit = std::chrono::seconds(10);
-    // A longer answer fails the request. The reply buffers no more than this, however late it is read.
+    // A longer answer fails the request. The reply buffers little more than this, however late it is read.
     std::int64_t maxBytes = 16 << 20;
     // Where set, the answer goes into this file as it comes, and not into the body. The file is removed after
     // a failure; after a success it is the caller's.

@@ -22,7 +22,8 @@ public:
     StartPatience(Http& http, MainThreadDispatcher& dispatcher, std::chrono::milliseconds limit = LIMIT,
                   std::chrono::milliseconds grace = GRACE);
 
-    // The start, or a step of it that the player has asked to try again, begins: the limit counts afresh.
+    // The start begins, or goes on after the player has waited by choice (a download that it watched, a step
+    // that it asked to try again): the limit counts afresh.
     void Begin();
     // From now on requests go as they are.
     void End();

@@ -1,6 +1,7 @@
 #include "engine/pictures/PictureFile.h"
 
 #include <fmt/format.h>
+#include <zlib.h>
 
 #include <algorithm>
 #include <array>
@@ -64,6 +65,40 @@ std::int64_t PngRowBytes(std::int64_t width, std::int64_t height, int bitsPerPix
 const std::map<std::string, std::int64_t, std::less<>> PNG_KEPT = {{"PLTE", 768}, {"tRNS", 256}, {"gAMA", 4},
                                                                    {"cHRM", 32},  {"sRGB", 1},   {"pHYs", 9}};
 
+// What a PNG's pixel data inflates to, counted as it comes, never held: deflate makes a thousand bytes of
+// one, so the length that comes over the wire says little of what its decoder does.
+class Inflation {
+public:
+    Inflation() { isBroken = inflateInit(&stream) != Z_OK; }
+    ~Inflation() { inflateEnd(&stream); }
+    Inflation(const Inflation&) = delete;
+    Inflation& operator=(const Inflation&) = delete;
+
+    // Inflates the piece, and stops once more than the most has come. A broken stream is left to the decoder,
+    // which fails on it at once.
+    void Add(std::string_view piece, std::int64_t most)
+    {
+        stream.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(piece.data()));
+        stream.avail_in = static_cast<uInt>(piece.size());
+        while (stream.avail_in > 0 && !isBroken && !isEnded && inflated <= most) {
+            stream.next_out = output.data();
+            stream.avail_out = static_cast<uInt>(output.size());
+            const int result = inflate(&stream, Z_NO_FLUSH);
+            inflated += static_cast<std::int64_t>(output.size() - stream.avail_out);
+            isEnded = result == Z_STREAM_END;
+            isBroken = result != Z_OK && !isEnded;
+        }
+    }
+
+    std::int64_t inflated = 0;
+    bool isBroken = false;
+    bool isEnded = false;
+
+private:
+    z_stream stream{};
+    std::array<Bytef, 64 << 10> output{};
+};
+
 void ReadPng(std::istream& input, bool keepsBytes, PictureFile& file)
 {
     std::string head;
@@ -97,6 +132,7 @@ void ReadPng(std::istream& input, bool keepsBytes, PictureFile& file)
     // Deflate makes incompressible rows a little longer, never this much.
     const std::int64_t mostPixelBytes = rowBytes + rowBytes / 8 + 1024;
     std::int64_t pixelBytes = 0;
+    Inflation inflation;
     while (true) {
         std::string chunk;
         if (!Take(input, 8, chunk)) {
@@ -116,8 +152,39 @@ void ReadPng(std::istream& input, bool keepsBytes, PictureFile& file)
                                 pixelBytes, rowBytes, file.header->width, file.header->height);
                 return;
             }
+            // Read however the file is looked at, so that a walk judges it as a read does.
+            if (keepsBytes)
+                file.bytes += chunk;
+            std::string piece;
+            for (std::int64_t left = length; left > 0;) {
+                const auto size = static_cast<std::size_t>(std::min<std::int64_t>(left, 64 << 10));
+                piece.clear();
+                if (!Take(input, size, piece)) {
+                    file.refusal = NOT_A_PICTURE;
+                    return;
+                }
+                left -= static_cast<std::int64_t>(size);
+                inflation.Add(piece, mostPixelBytes);
+                if (inflation.inflated > mostPixelBytes) {
+                    file.refusal = fmt::format(
+                        "Its pixel data inflates to more than {} bytes, far more than the {} bytes "
+                        "that its {} x {} pixels need",
+                        mostPixelBytes, rowBytes, file.header->width, file.header->height);
+                    return;
+                }
+                if (keepsBytes)
+                    file.bytes += piece;
+            }
+            piece.clear();
+            if (!Take(input, 4, piece)) {
+                file.refusal = NOT_A_PICTURE;
+                return;
+            }
+            if (keepsBytes)
+                file.bytes += piece;
+            continue;
         }
-        const bool isKept = type == "IEND" || isPixels || (kept != PNG_KEPT.end() && length <= kept->second);
+        const bool isKept = type == "IEND" || (kept != PNG_KEPT.end() && length <= kept->second);
         // A decoder fails on a critical chunk that it does not know.
         if (length > 0x7FFF'FFFF || (!isKept && (type[0] & 0x20) == 0)) {
             file.refusal = NOT_A_PICTURE;

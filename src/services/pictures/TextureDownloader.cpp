@@ -100,55 +100,72 @@ bool IsOnDevice(const fs::path& file)
     return picture.kind == PictureFile::Kind::PNG && picture.isClean;
 }
 
-void Fetch(StartPatience& patience, std::vector<TextureDownloader::Request> sharing,
+// All that wait for one file's download.
+struct Sharing {
+    std::vector<TextureDownloader::Request> requests;
+};
+
+// Of each file under way, those that wait for it: a place that asks for it meanwhile joins them, rather than
+// download it into the same file. The download holds them, so a game that ends with it under way leaves none.
+std::map<fs::path, std::weak_ptr<Sharing>>& UnderWay()
+{
+    static std::map<fs::path, std::weak_ptr<Sharing>> underWay;
+    return underWay;
+}
+
+void Answer(const fs::path& file, Sharing& sharing, const Picture& picture)
+{
+    if (const auto found = UnderWay().find(file);
+        found != UnderWay().end() && found->second.lock().get() == &sharing)
+        UnderWay().erase(found);
+    for (const TextureDownloader::Request& request : std::exchange(sharing.requests, {}))
+        request.callback(picture);
+}
+
+void Fetch(StartPatience& patience, const fs::path& file, const std::shared_ptr<Sharing>& sharing,
            const std::shared_ptr<OnceLog>& reports)
 {
-    const fs::path file = sharing.front().file;
+    const TextureDownloader::Request& first = sharing->requests.front();
     fs::path download = file;
     download += ".download";
-    HttpRequest request{.url = sharing.front().url,
-                        .timeLimit = sharing.front().timeLimit,
+    HttpRequest request{.url = first.url,
+                        .timeLimit = first.timeLimit,
                         .maxBytes = TextureDownloader::LONGEST_DOWNLOAD,
                         .bodyFile = download};
     const std::string url = request.url;
-    const auto answer = [](const std::vector<TextureDownloader::Request>& requests, const Picture& picture) {
-        for (const TextureDownloader::Request& request : requests)
-            request.callback(picture);
-    };
-    patience.Send(std::move(request),
-                  [=, sharing = std::move(sharing)](const HttpResponse& response) mutable {
-                      // One that the start gave up is not told: the patience has told why, once for all.
-                      if (response.givenUp)
-                          return answer(sharing, {});
-                      if (!response.Succeeded()) {
-                          // An answer that never ends is the picture's fault too.
-                          if (response.isTooLong)
-                              Remember(file, url, response.error);
-                          Report(*reports, url, response.error);
-                          return answer(sharing, {});
-                      }
-                      // Decoded one at a time, on the thread that does the game's file work, so that neither
-                      // the start nor a frame waits for a picture.
-                      Engine::Get().worker.Post([=, sharing = std::move(sharing)]() mutable {
-                          std::string refusal;
-                          // A web page in its place, a cut answer or a full disk may be gone by the next
-                          // start.
-                          bool isRemembered = false;
-                          try {
-                              refusal = Keep(download, file);
-                              isRemembered = !refusal.empty() && !PictureFile::IsNotAPicture(refusal);
-                          } catch (const std::exception& error) {
-                              refusal = error.what();
-                          }
-                          if (isRemembered)
-                              Remember(file, url, refusal);
-                          Engine::Get().dispatcher.Enqueue([=, sharing = std::move(sharing)] {
-                              if (!refusal.empty())
-                                  Report(*reports, url, refusal);
-                              answer(sharing, refusal.empty() ? Files::Url(file) : Picture());
-                          });
-                      });
-                  });
+    patience.Send(std::move(request), [=](const HttpResponse& response) {
+        // One that the start gave up is not told: the patience has told why, once for all.
+        if (response.givenUp)
+            return Answer(file, *sharing, {});
+        if (!response.Succeeded()) {
+            // An answer that never ends is the picture's fault too.
+            if (response.isTooLong)
+                Remember(file, url, response.error);
+            Report(*reports, url, response.error);
+            return Answer(file, *sharing, {});
+        }
+        // Decoded one at a time, on the thread that does the game's file work, so that neither the start nor
+        // a frame waits for a picture.
+        Engine::Get().worker.Post([=, sharing = sharing]() mutable {
+            std::string refusal;
+            // A web page in its place, a cut answer or a full disk may be gone by the next start.
+            bool isRemembered = false;
+            try {
+                refusal = Keep(download, file);
+                isRemembered = !refusal.empty() && !PictureFile::IsNotAPicture(refusal);
+            } catch (const std::exception& error) {
+                refusal = error.what();
+            }
+            if (isRemembered)
+                Remember(file, url, refusal);
+            // Those that wait are let go on the main thread alone.
+            Engine::Get().dispatcher.Enqueue([=, sharing = std::move(sharing)] {
+                if (!refusal.empty())
+                    Report(*reports, url, refusal);
+                Answer(file, *sharing, refusal.empty() ? Files::Url(file) : Picture());
+            });
+        });
+    });
 }
 
 } // namespace
@@ -186,8 +203,7 @@ void TextureDownloader::GetRemoteTexture(const std::string& url, Callback callba
 void TextureDownloader::GetRemoteTextures(StartPatience& patience, std::vector<Request> requests,
                                           const std::shared_ptr<OnceLog>& reports)
 {
-    std::vector<fs::path> order;
-    std::map<fs::path, std::vector<Request>> downloads;
+    std::vector<std::pair<fs::path, std::shared_ptr<Sharing>>> fresh;
     for (Request& request : requests) {
         if (IsOnDevice(request.file)) {
             request.callback(Files::Url(request.file));
@@ -199,11 +215,15 @@ void TextureDownloader::GetRemoteTextures(StartPatience& patience, std::vector<R
             request.callback({});
             continue;
         }
-        auto [found, isNew] = downloads.try_emplace(request.file);
-        if (isNew)
-            order.push_back(request.file);
-        found->second.push_back(std::move(request));
+        std::weak_ptr<Sharing>& underWay = UnderWay()[request.file];
+        std::shared_ptr<Sharing> sharing = underWay.lock();
+        if (!sharing) {
+            sharing = std::make_shared<Sharing>();
+            underWay = sharing;
+            fresh.emplace_back(request.file, sharing);
+        }
+        sharing->requests.push_back(std::move(request));
     }
-    for (const fs::path& file : order)
-        Fetch(patience, std::move(downloads[file]), reports);
+    for (const auto& [file, sharing] : fresh)
+        Fetch(patience, file, sharing, reports);
 }

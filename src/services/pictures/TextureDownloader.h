@@ -30,11 +30,11 @@ public:
         Callback callback;
         std::chrono::milliseconds timeLimit = HttpRequest().timeLimit;
     };
-    // The same for each, kept in a file of the caller's choice, in their order. Those of one file share its
-    // download, which streams to the device and is decoded beside the main thread. The reports tell of each
-    // picture that cannot be had, once for each cause, but not of those that the start has given up: the
-    // patience tells that once, and they are asked for at the next start. A picture that was refused is
-    // remembered beside its file and not fetched again.
+    // The same for each, kept in a file of the caller's choice, in their order. Those of one file, here or in
+    // a call while it is under way, share its download, which streams to the device and is decoded beside the
+    // main thread. The reports tell of each picture that cannot be had, once for each cause, but not of those
+    // that the start has given up: the patience tells that once, and they are asked for at the next start. A
+    // picture that was refused is remembered beside its file and not fetched again.
     static void GetRemoteTextures(StartPatience& patience, std::vector<Request> requests,
                                   const std::shared_ptr<OnceLog>& reports);
 

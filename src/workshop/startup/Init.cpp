@@ -127,7 +127,12 @@ void Init::OnFirstTankDownloadSizeResult(const std::string& prefabPath, std::int
         return OnFirstTankDownloaded();
     AnalyticsEvents::download_start_vehicle.Raise(prefabPath);
     downloadManager->DownloadAsync<VehicleAsset>(
-        prefabPath, Callback([this](const auto&) { OnFirstTankDownloaded(); }),
+        prefabPath, Callback([this](const auto&) {
+            // The player has watched it come, as long as the line took: what the start asks next has its own
+            // limit.
+            Engine::Get().startPatience.Begin();
+            OnFirstTankDownloaded();
+        }),
         Callback([this](float progress) { loading->SetProgress(progress, true); }),
         Callback([this](const std::string&) { OnFirstTankDownloadError(); }));
 }

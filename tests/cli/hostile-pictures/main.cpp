@@ -116,6 +116,10 @@ const std::map<std::string, std::function<std::string()>> KINDS = {
     {"scans", [] { return ProgressiveJpeg(2048, 5000); }},
     // One pixel, whose pixel data inflates to 512 MiB of zeros.
     {"pixel-data", [] { return OnePixel("", Zeros(std::uint64_t{512} << 20)); }},
+    // 2048 x 2048, its rows followed by 2 GiB of zeros: 2 MB on the wire, within what its rows may take
+    // there.
+    {"inflation",
+     [] { return Png(2048, 2048, 8, 6, "", Zeros((std::uint64_t{2} << 30) + 2048 * (1 + 2048 * 4))); }},
     // 13 MB of noise, 2100 x 2100 pixels: more than a picture may take once decoded.
     {"noise",
      [] {
@@ -141,7 +145,8 @@ try {
     const QCoreApplication application(argc, argv);
     const auto kind = argc == 3 ? KINDS.find(argv[1]) : KINDS.end();
     if (kind == KINDS.end())
-        throw std::invalid_argument("Usage: hostile-pictures huge|text|private|scans|pixel-data|noise FILE");
+        throw std::invalid_argument(
+            "Usage: hostile-pictures huge|text|private|scans|pixel-data|inflation|noise FILE");
     const std::string picture = kind->second();
     std::ofstream(argv[2], std::ios::binary)
         .write(picture.data(), static_cast<std::streamsize>(picture.size()));

@@ -55,6 +55,26 @@ TEST_F(HttpTest, FailsOnceWithNoBodyAndNoSecretInTheError)
     expectFailure(host.Url() + "/down");
 }
 
+// An answer that does not tell its length, as a streamed one does, fails as too long once it passes the cap,
+// and does not wait for its time limit.
+TEST_F(HttpTest, AnAnswerOfNoToldLengthFailsOnceItPassesItsCap)
+{
+    using Manner = LoopbackServer::Manner;
+    const std::int64_t CAP = HttpRequest().maxBytes;
+    host.answers = {
+        {"/within", {std::string(static_cast<std::size_t>(CAP), 'w'), 200, Manner::UNTOLD}},
+        {"/long", {std::string(static_cast<std::size_t>(CAP + (1 << 20)), 'x'), 200, Manner::UNTOLD}}};
+    const auto send = [&](const std::string& path) {
+        return Send({.url = host.Url() + path, .timeLimit = std::chrono::seconds(5)});
+    };
+
+    EXPECT_EQ(send("/within").body.size(), static_cast<std::size_t>(CAP));
+    const HttpResponse tooLong = send("/long");
+    EXPECT_TRUE(tooLong.isTooLong);
+    EXPECT_FALSE(tooLong.timedOut);
+    EXPECT_THAT(tooLong.error, testing::EndsWith("failed: the answer is longer than 16 MB."));
+}
+
 // A picture streams to the device, and never longer than its cap; a failure leaves no file behind.
 TEST_F(HttpTest, AnAnswerForAFileGoesIntoItWithinItsCap)
 {

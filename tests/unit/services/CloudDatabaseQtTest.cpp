@@ -59,6 +59,13 @@ std::string PngFile(std::uint32_t width, std::uint32_t height, int bits, int col
     return PngHeader(width, height, bits, colourType) + PngChunk("IDAT", pixels) + PngChunk("IEND", "");
 }
 
+// Zeros as a PNG's pixel data holds them.
+std::string Deflated(qsizetype bytes)
+{
+    // Without the length that Qt puts first.
+    return qCompress(QByteArray(bytes, '\0'), 9).mid(4).toStdString();
+}
+
 // A real picture with more in it than its pixels, as a hostile host would send: the chunks go before its
 // pixels.
 std::string WithChunks(const std::string& png, const std::string& chunks)
@@ -954,6 +961,18 @@ TEST_F(TypedCloud, APictureOnTheDeviceIsKnownWithoutDecodingAndOneThatIsTooLarge
     EXPECT_EQ(server.requests.size(), 2U);
 }
 
+// Two places that ask for one picture apart, at once, as two event tokens of one icon do.
+TEST_F(TypedCloud, APictureAskedForTwiceAtOnceComesToBoth)
+{
+    failure = {SmallPng()};
+    const std::filesystem::path file = folder.path / "icon.png";
+    AskPictures({file});
+    AskPictures({file});
+    player.Wait(100ms);
+    EXPECT_THAT(answers[file], testing::ElementsAre(Files::Url(file), Files::Url(file)));
+    EXPECT_EQ(Files::Read(file), SmallPng());
+}
+
 // What is kept is what a decoder needs, whatever else the file held; so whatever shows it decodes nothing
 // more.
 TEST_F(TypedCloud, APictureIsKeptWithItsPixelsAndColoursAlone)
@@ -1082,6 +1101,11 @@ TEST(PictureHeader, APictureIsRefusedWhenItWouldTakeMoreThanTheScreenShows)
         // Its rows take 5 bytes; deflate does not make them 600 KB.
         {PngFile(1, 1, 8, 6, std::string(600 << 10, '\0')),
          "Its pixel data is 614400 bytes long, far longer than the 5 bytes that its 1 x 1 pixels need"},
+        // Short on the wire, since deflate makes a thousand bytes of one, but not what its decoder inflates.
+        {PngFile(64, 64, 8, 6, Deflated(64 * (1 + 64 * 4))), ""},
+        {PngFile(64, 64, 8, 6, Deflated(4 << 20)),
+         "Its pixel data inflates to more than 19528 bytes, far more than the 16448 bytes that its 64 x 64 "
+         "pixels need"},
         {WithLastScanRepeated(progressive, PictureFile::MOST_SCANS),
          "It has more than 40 scans, and a real one has about ten"},
         {WithLastScanRepeated(progressive, 5000), "It has more than 40 scans"},
