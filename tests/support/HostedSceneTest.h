@@ -3,23 +3,27 @@
 #include "support/LoopbackServer.h"
 #include "support/SceneTest.h"
 
-// A base of its own, since the engine needs the server's address.
-struct WithContentHost {
+// A base of its own, since the engine needs the server's address: the settings name it as the host of one
+// kind.
+struct WithHost {
+    explicit WithHost(std::string setting) : setting(std::move(setting)) {}
+
     Settings HostedSettings() const
     {
         Settings settings = DefaultSettings();
-        settings.Set("content_host", host.Url());
+        settings.Set(setting, host.Url());
         return settings;
     }
 
+    std::string setting;
     LoopbackServer host;
 };
 
 // A scene whose content host is a server on loopback, with nothing on it yet.
-class HostedSceneTest : protected WithContentHost, public SceneTest {
+class HostedSceneTest : protected WithHost, public SceneTest {
 protected:
     using Answer = LoopbackServer::Answer;
     using enum LoopbackServer::Manner;
 
-    HostedSceneTest() : SceneTest(HostedSettings()) {}
+    HostedSceneTest() : WithHost("content_host"), SceneTest(HostedSettings()) {}
 };

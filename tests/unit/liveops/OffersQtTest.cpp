@@ -1,28 +1,15 @@
 #include "liveops/offers/OfferModels.h"
 #include "liveops/offers/OffersManager.h"
 #include "services/database/DatabaseManager.h"
-#include "support/LoopbackServer.h"
-#include "support/SceneTest.h"
+#include "support/HostedSceneTest.h"
 
 namespace {
 
 constexpr const char* HISTORY = "/users/ann/offer_history.json";
 
-// Made before the engine, which is given its address.
-struct Service {
-    Settings AsCloudHost() const
-    {
-        Settings settings = DefaultSettings();
-        settings.Set("cloud_host", server.Url());
-        return settings;
-    }
-
-    LoopbackServer server;
-};
-
-class OfferHistory : public Service, public SceneTest {
+class OfferHistory : public WithHost, public SceneTest {
 protected:
-    OfferHistory() : SceneTest(AsCloudHost()) { Load("DatabaseManager {}"); }
+    OfferHistory() : WithHost("cloud_host"), SceneTest(HostedSettings()) { Load("DatabaseManager {}"); }
 
     static std::string Entry(const char* id, std::int64_t ticks, bool isBought)
     {
@@ -55,15 +42,15 @@ TEST_F(OfferHistory, ACopyThatTheCloudLacksIsJoinedWithTheCloudsAtTheNextStart)
         {"another device bought the first, and this one had no copy of the cloud's", false,
          Entry("A", T0, true), bothBought},
     };
-    server.answers["/offers.json"] = {R"({"offer_items": [{"uid": "A"}, {"uid": "B"}, {"uid": "C"}]})"};
+    host.answers["/offers.json"] = {R"({"offer_items": [{"uid": "A"}, {"uid": "B"}, {"uid": "C"}]})"};
     for (const auto& [name, isMadeOnCloudsCopy, cloudMeanwhile, joined] : cases) {
-        server.answers[HISTORY] = {"{\"offers\":[" + Entry("A", T0, false) + "]}"};
-        server.SetDown(!isMadeOnCloudsCopy);
+        host.answers[HISTORY] = {"{\"offers\":[" + Entry("A", T0, false) + "]}"};
+        host.SetDown(!isMadeOnCloudsCopy);
         DatabaseManager::SetUserId("ann");
         DatabaseManager::FetchData<UserOfferHistoryModel>([](std::optional<UserOfferHistory>) {},
                                                           OfferList{});
         player.Wait(100ms);
-        server.SetDown(true);
+        host.SetDown(true);
         DatabaseManager::SetData<UserOfferHistoryModel>(
             UserOfferHistoryModel::FromJson(CloudJson::Parse("{\"offers\":[" + device + "]}")).ToData({}));
         player.Wait(100ms);
@@ -71,12 +58,12 @@ TEST_F(OfferHistory, ACopyThatTheCloudLacksIsJoinedWithTheCloudsAtTheNextStart)
 
         // The next start.
         DatabaseManager::SetUserId("");
-        server.SetDown(false);
-        server.answers[HISTORY] = {"{\"offers\":[" + cloudMeanwhile + "]}"};
+        host.SetDown(false);
+        host.answers[HISTORY] = {"{\"offers\":[" + cloudMeanwhile + "]}"};
         DatabaseManager::SetUserId("ann");
         QQuickItem& offers = Load("OffersManager {}");
         player.Wait(1s);
-        EXPECT_EQ(server.answers[HISTORY].body, "{\"offers\":[" + joined + "]}") << name;
+        EXPECT_EQ(host.answers[HISTORY].body, "{\"offers\":[" + joined + "]}") << name;
         // So the next start takes the cloud's copy as it is.
         EXPECT_FALSE(exists(Unsent())) << name;
 
