@@ -1,6 +1,8 @@
 // Writes the pictures that a hostile or broken host could send: small on the wire, and each costly in its own
 // way to a decoder that takes them as they come.
 // Usage: hostile-pictures KIND FILE, where KIND is one of those below.
+#include "support/JpegScans.h"
+
 #include <QBuffer>
 #include <QCoreApplication>
 #include <QImage>
@@ -89,13 +91,7 @@ std::string ProgressiveJpeg(int side, int repeats)
     writer.setProgressiveScanWrite(true);
     if (!writer.write(image))
         throw std::runtime_error("Cannot write a JPEG: " + writer.errorString().toStdString());
-    const std::string jpeg = buffer.data().toStdString();
-    const std::size_t scan = jpeg.rfind("\xFF\xDA");
-    const std::size_t end = jpeg.size() - 2;
-    std::string repeated = jpeg.substr(0, end);
-    for (int time = 0; time < repeats; ++time)
-        repeated += jpeg.substr(scan, end - scan);
-    return repeated + "\xFF\xD9";
+    return WithLastScanRepeated(buffer.data().toStdString(), repeats);
 }
 
 const std::map<std::string, std::function<std::string()>> KINDS = {

@@ -6,6 +6,7 @@
 #include "services/cloud/SafeName.h"
 #include "services/database/DatabaseManager.h"
 #include "services/pictures/TextureDownloader.h"
+#include "support/JpegScans.h"
 #include "support/LoopbackServer.h"
 #include "support/SceneTest.h"
 
@@ -83,17 +84,6 @@ std::string ProgressiveJpeg(int side)
     writer.setProgressiveScanWrite(true);
     writer.write(image);
     return jpeg.data().toStdString();
-}
-
-// Its last scan again and again, each one more pass over every pixel.
-std::string WithLastScanRepeated(const std::string& jpeg, int times)
-{
-    const std::size_t scan = jpeg.rfind("\xFF\xDA");
-    const std::size_t end = jpeg.size() - 2;
-    std::string repeated = jpeg.substr(0, end);
-    for (int time = 0; time < times; ++time)
-        repeated += jpeg.substr(scan, end - scan);
-    return repeated + "\xFF\xD9";
 }
 
 // A JSON-tree service on this machine. It ignores queries, so the client has to order and limit.
